@@ -10,7 +10,8 @@ TStringList CommandLine();
 std::string HostDirectory();
 void SetHostDirectory(std::string_view directory);
 
-/// Where the operator's registry is kept.
+/// Where the operator's registry is kept, with a separator at its end. For both directories an
+/// empty name brings the default back.
 std::string SettingsDirectory();
 void SetSettingsDirectory(std::string_view directory);
 

@@ -1,0 +1,206 @@
+#include "platform/system/Numbers.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+/// What a double holds beyond so many digits is noise.
+constexpr int SignificantDigits = 15;
+constexpr double SortInfinity = 1.7e308;
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+template <class TNumber>
+std::optional<TNumber> Parse(std::string_view text) {
+    text = TrimView(text);
+    if (text.starts_with('+') && !text.starts_with("+-"))
+        text.remove_prefix(1);
+    TNumber number{};
+    const char* const end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    if (error != std::errc() || stop != end || !std::isfinite(number))
+        return std::nullopt;
+    return number;
+}
+
+std::optional<double> ParseShown(std::string_view text) {
+    if (text.find(',') == text.npos)
+        return TryStrToFloat(text);
+    std::string plain(text);
+    std::erase(plain, ',');
+    return TryStrToFloat(plain);
+}
+
+/// A number's digits before and behind the point; `Whole` has no leading zero.
+struct TDecimal {
+    bool Negative = false;
+    std::string_view Whole;
+    std::string_view Fraction;
+};
+
+std::string_view TakeDigits(std::string_view& text) {
+    std::size_t count = 0;
+    while (count < text.size() && IsDigit(text[count]))
+        ++count;
+    const std::string_view digits(text.data(), count);
+    text.remove_prefix(count);
+    return digits;
+}
+
+/// Nothing unless the text is plain digits, no more of them than a double holds.
+std::optional<TDecimal> PlainDecimal(std::string_view text) {
+    TDecimal number{.Negative = text.starts_with('-')};
+    text.remove_prefix(number.Negative);
+    while (text.starts_with('0'))
+        text.remove_prefix(1);
+    number.Whole = TakeDigits(text);
+    if (text.starts_with('.')) {
+        text.remove_prefix(1);
+        number.Fraction = TakeDigits(text);
+    }
+    while (number.Fraction.ends_with('0'))
+        number.Fraction.remove_suffix(1);
+    if (!text.empty() || number.Whole.size() + number.Fraction.size() > SignificantDigits)
+        return std::nullopt;
+    return number;
+}
+
+/// Adds one to the last digit of a number without sign and commas.
+void RoundUp(std::string& text) {
+    for (auto digit = text.rbegin(); digit != text.rend(); ++digit) {
+        if (*digit == '9') {
+            *digit = '0';
+        } else if (*digit != '.') {
+            ++*digit;
+            return;
+        }
+    }
+    text.insert(0, 1, '1');
+}
+
+std::string Format(const TDecimal& number, int decimals, TThousands thousands) {
+    const std::size_t places = std::max(decimals, 0);
+    const std::size_t tail = places ? places + 1 : 0;
+
+    std::string plain(std::max<std::size_t>(number.Whole.size(), 1) + tail, '0');
+    number.Whole.copy(plain.data(), number.Whole.size());
+    if (places) {
+        plain[plain.size() - tail] = '.';
+        number.Fraction.copy(&plain[plain.size() - places], places);
+    }
+    if (number.Fraction.size() > places && number.Fraction[places] >= '5')
+        RoundUp(plain);
+
+    const bool minus = number.Negative && std::ranges::max(plain) > '0';
+    const std::size_t whole = plain.size() - tail;
+    std::size_t commas = thousands == TThousands::Commas ? (whole - 1) / 3 : 0;
+    std::string text(minus + plain.size() + commas, '-');
+    char* out = text.data() + minus;
+    for (std::size_t at = 0; at < plain.size(); ++at) {
+        if (commas && whole - at == 3 * commas) {
+            *out++ = ',';
+            --commas;
+        }
+        *out++ = plain[at];
+    }
+    return text;
+}
+
+std::string NotFinite(double number) {
+    return std::isnan(number) ? "NAN" : number < 0 ? "-∞" : "∞";
+}
+
+std::string Print(double number, std::chars_format format, int precision) {
+    char text[32];
+    return {text, std::to_chars(text, std::end(text), number, format, precision).ptr};
+}
+
+} // namespace
+
+std::optional<int> TryStrToInt(std::string_view text) {
+    return Parse<int>(text);
+}
+std::optional<double> TryStrToFloat(std::string_view text) {
+    return Parse<double>(text);
+}
+
+int StrToInt(std::string_view text) {
+    if (const auto number = TryStrToInt(text))
+        return *number;
+    throw EConvertError(Concat("'", text, "'不是有效的整数"));
+}
+
+double StrToFloat(std::string_view text) {
+    if (const auto number = TryStrToFloat(text))
+        return *number;
+    throw EConvertError(Concat("'", text, "'不是有效的数值"));
+}
+
+int StrToIntDef(std::string_view text, int fallback) {
+    return TryStrToInt(text).value_or(fallback);
+}
+
+double StrToFloatDef(std::string_view text, double fallback) {
+    return ParseShown(text).value_or(fallback);
+}
+
+std::optional<double> SortValue(std::string_view text) {
+    std::string withoutPercent;
+    if (const std::size_t percent = text.find('%'); percent != text.npos)
+        text = withoutPercent.assign(text).erase(percent, 1);
+    text = TrimView(text);
+    if (text == "∞" || text == "+∞")
+        return SortInfinity;
+    if (text == "-∞")
+        return -SortInfinity;
+    return ParseShown(text);
+}
+
+std::string IntToStr(long long number) {
+    return std::to_string(number);
+}
+
+std::string FloatToStr(double number) {
+    if (!std::isfinite(number))
+        return NotFinite(number);
+    if (number == 0)
+        return "0";
+    const std::string general = Print(number, std::chars_format::general, SignificantDigits);
+    const std::size_t e = general.find('e');
+    if (e == general.npos)
+        return general;
+
+    // Small rates are spelled out, for operators and for the server alike.
+    const int exponent = StrToInt(general.substr(e + 1));
+    if (exponent > 0 || exponent < -SignificantDigits)
+        return UpperCase(general);
+    std::string text = FormatFixed(number, SignificantDigits - 1 - exponent);
+    return text.erase(text.find_last_not_of('0') + 1);
+}
+
+std::string FormatFixed(double number, int decimals, TThousands thousands) {
+    if (!std::isfinite(number))
+        return NotFinite(number);
+    // "d.dddddddddddddde+xx"
+    std::string digits =
+        Print(std::abs(number), std::chars_format::scientific, SignificantDigits - 1).erase(1, 1);
+    const int exponent = StrToInt(std::string_view(digits).substr(SignificantDigits + 1));
+    digits.resize(SignificantDigits);
+    const std::size_t whole = std::max(exponent + 1, 0);
+    if (exponent < 0)
+        digits.insert(0, -exponent - 1, '0');
+    else if (whole > digits.size())
+        digits.resize(whole, '0');
+    const std::string_view all = digits;
+    return Format({number < 0, all.substr(0, whole), all.substr(whole)}, decimals, thousands);
+}
+
+std::string FormatFixed(std::string_view number, int decimals, TThousands thousands) {
+    if (const auto decimal = PlainDecimal(number))
+        return Format(*decimal, decimals, thousands);
+    return FormatFixed(StrToFloatDef(number, 0), decimals, thousands);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/system/Text.h"
+
+/// A key of the operator's registry, which is kept in SettingsDirectory(). Backslashes divide its
+/// path; the names of keys and values ignore case. Nothing here raises: what cannot be read counts
+/// as missing, and a change tells whether it was made.
+class TRegistryKey {
+public:
+    explicit TRegistryKey(std::string_view path) : FPath(path) {}
+
+    const std::string& Path() const { return FPath; }
+    TRegistryKey SubKey(std::string_view name) const {
+        return TRegistryKey(Concat(FPath, '\\', name));
+    }
+
+    bool Exists() const;
+    bool Create() const;
+    /// With its values and all keys below it.
+    bool Erase() const;
+
+    bool ValueExists(std::string_view name) const;
+    std::string ReadString(std::string_view name, std::string_view fallback = {}) const;
+    int ReadInteger(std::string_view name, int fallback = 0) const;
+
+    /// Writing creates the key.
+    bool WriteString(std::string_view name, std::string_view value) const;
+    bool WriteInteger(std::string_view name, int value) const;
+
+private:
+    std::string FPath;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/system/Text.h"
+
+/// The cells of the first worksheet of an .xls workbook, as texts.
+class TWorksheet {
+public:
+    /// Reads the whole sheet. Raises when the file is missing, damaged or no such workbook.
+    explicit TWorksheet(std::string_view path);
+
+    int RowCount() const { return static_cast<int>(FRows.size()); }
+    /// Rows and columns count from 1, as in the spreadsheet; a cell outside the sheet is empty.
+    /// A number comes as FloatToStr writes it.
+    std::string Cell(int row, int column) const;
+
+private:
+    std::vector<TStringList> FRows;
+};

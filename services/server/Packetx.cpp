@@ -1,0 +1,186 @@
+#include "services/server/Packetx.h"
+
+#include "platform/system/Gbk.h"
+#include "platform/system/Numbers.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+constexpr char Separator = '\x01';
+constexpr const char* CountMismatch = "行、列数与实际不符";
+
+std::size_t CheckedSection(int index, std::size_t count) {
+    if (index < 0 || static_cast<std::size_t>(index) >= count)
+        throw Exception("数据包中没有第" + IntToStr(index + 1LL) + "个数据段");
+    return index;
+}
+
+/// Takes a count off the data. What is no number counts as 0.
+int TakeCount(std::string_view& data) {
+    const std::string_view item = data.substr(0, data.find(Separator));
+    data.remove_prefix(std::min(item.size() + 1, data.size()));
+    return TField(item).GetAsInteger();
+}
+
+} // namespace
+
+void TPackSection::SetRange(int columns, int rows) {
+    char header[32];
+    std::snprintf(header, sizeof header, "%5d%c%10d%c", columns, Separator, rows, Separator);
+    FBytes = header;
+    FNames.clear();
+    FValueCount = 0;
+}
+
+void TPackSection::AddField(std::string_view name) {
+    if (!TryAppend(name))
+        throw Exception("列名含有无法发送的字符");
+    FNames.emplace_back(name);
+}
+
+void TPackSection::AddValue(std::string_view value) {
+    if (!TryAppend(value))
+        RefuseValue("含有无法发送的字符");
+    ++FValueCount;
+}
+
+void TPackSection::AddValue(int value) {
+    AddValue(IntToStr(value));
+}
+
+void TPackSection::AddValue(char value) {
+    AddValue(std::string_view(&value, value ? 1 : 0));
+}
+
+void TPackSection::AddValue(double value, int decimals) {
+    if (!std::isfinite(value))
+        RefuseValue("不是有效的数值");
+    AddValue(FormatFixed(value, decimals));
+}
+
+bool TPackSection::TryAppend(std::string_view item) {
+    const auto gbk = TryToGbk(item);
+    if (!gbk || item.find(Separator) != item.npos || item.find('\0') != item.npos)
+        return false;
+    FBytes += *gbk;
+    FBytes += Separator;
+    return true;
+}
+
+// The value itself is not quoted: it may be the password.
+void TPackSection::RefuseValue(std::string_view reason) const {
+    const std::string name = FNames.empty() ? "" : FNames[FValueCount % FNames.size()];
+    throw Exception(Concat("列 ", name, " 的值", reason));
+}
+
+TPackSection& TPack::GetSection(int index) {
+    return FSections[CheckedSection(index, FSections.size())];
+}
+
+std::string TPack::Bytes() const {
+    std::string bytes;
+    for (const TPackSection& section : FSections)
+        bytes += section.FBytes;
+    return bytes;
+}
+
+int TField::GetAsInteger() const {
+    if (const auto number = TryStrToInt(FText))
+        return *number;
+    return static_cast<int>(std::clamp<double>(GetAsFloat(), INT_MIN, INT_MAX));
+}
+
+double TField::GetAsFloat() const {
+    return TryStrToFloat(FText).value_or(0);
+}
+
+TUnpackSection::TUnpackSection(std::string_view& data) {
+    FColumnCount = TakeCount(data);
+    if (FColumnCount <= 0)
+        throw Exception("解包列个数错误");
+    FRowCount = TakeCount(data);
+    if (FRowCount < 0)
+        throw Exception("解包记录数错误");
+
+    // An item takes at least its separator, so false counts end here, before any allocation.
+    const std::uint64_t items = FColumnCount * (std::uint64_t{1} + FRowCount);
+    if (items > data.size())
+        throw Exception(CountMismatch);
+    FStarts.resize(items + 1);
+    std::size_t found = 0;
+    std::uint32_t length = 0;
+    while (found < items && length < data.size()) {
+        // Without a branch on each byte: items are too short to search for their ends.
+        FStarts[found + 1] = length + 1;
+        found += data[length++] == Separator;
+    }
+    if (found < items)
+        throw Exception(CountMismatch);
+
+    FItems = data.data();
+    FHasZeroBytes = data.substr(0, length).find('\0') != data.npos;
+    data.remove_prefix(length);
+    for (int column = 0; column < FColumnCount; ++column)
+        FColumns.emplace(Item(column), column);
+    First();
+}
+
+std::string_view TUnpackSection::Item(std::size_t index) const {
+    const std::string_view item(FItems + FStarts[index], FStarts[index + 1] - FStarts[index] - 1);
+    return FHasZeroBytes ? item.substr(0, item.find('\0')) : item;
+}
+
+std::string_view TUnpackSection::ColumnName(int column) const {
+    if (column < 0 || column >= FColumnCount)
+        throw Exception("找不到列 " + IntToStr(column));
+    return Item(column);
+}
+
+std::optional<int> TUnpackSection::FindColumn(std::string_view name) const {
+    const auto found = FColumns.find(name);
+    return found == FColumns.end() ? std::nullopt : std::optional(found->second);
+}
+
+int TUnpackSection::ColumnOf(std::string_view name) const {
+    if (const auto column = FindColumn(name))
+        return *column;
+    throw Exception(Concat("找不到列 ", name));
+}
+
+TField TUnpackSection::FieldAt(int row, int column) const {
+    if (row < 0 || row >= FRowCount)
+        throw Exception("数据包中没有所需的记录");
+    if (column < 0 || column >= FColumnCount)
+        throw Exception("找不到列 " + IntToStr(column));
+    return TField(Item((row + std::size_t{1}) * FColumnCount + column));
+}
+
+void TUnpackSection::First() {
+    FRow = 0;
+    FEof = FRowCount == 0;
+}
+
+void TUnpackSection::Next() {
+    FEof = FRow + 1 >= FRowCount;
+    if (!FEof)
+        ++FRow;
+}
+
+void TUnpack::Open(std::string_view bytes) {
+    FSections.clear();
+    FData = FromGbk(bytes);
+    for (std::string_view rest = FData; !rest.empty();)
+        FSections.push_back(TUnpackSection(rest));
+}
+
+TUnpackSection& TUnpack::GetSection(int index) {
+    return FSections[CheckedSection(index, FSections.size())];
+}
+
+const TUnpackSection& TUnpack::GetSection(int index) const {
+    return FSections[CheckedSection(index, FSections.size())];
+}
