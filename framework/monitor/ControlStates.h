@@ -1,0 +1,23 @@
+#pragma once
+
+// What the operator last chose in a form's controls, kept for the next time it opens.
+//
+// The controls that take part are those that the form owns and whose upper-case class name occurs
+// in the filter, such as "TKVEDIT|TKVCHECKCOMBO". An empty filter means "TKVCHECKBOX".
+
+#include <string_view>
+
+class TComponent;
+
+/// In the registry, below the prefix and the form's class.
+void SaveControlStates(std::string_view keyPrefix, TComponent& form, std::string_view classFilter);
+/// A control with nothing stored under the prefix takes what is stored below the root without a
+/// client number, and else stays as it is.
+void RestoreControlStates(std::string_view keyPrefix, TComponent& form,
+                          std::string_view classFilter);
+
+/// In the module's ini file, under the menu id and the form's name. Raises when the file cannot be
+/// written.
+void SaveControlStatesToIni(int menuId, TComponent& form, std::string_view classFilter);
+/// A control with nothing stored is emptied, unticked or set to its first item.
+void RestoreControlStatesFromIni(int menuId, TComponent& form, std::string_view classFilter);
