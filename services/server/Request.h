@@ -43,6 +43,9 @@ public:
     /// Through a TFuncBase call object. Raises ECallError on any failure.
     TReply Call() const;
 
+    /// The packet, for whoever puts it in some other way.
+    TPack Pack() const;
+
 private:
     int FFuncNo;
     std::vector<std::pair<std::string, std::string>> FFields;

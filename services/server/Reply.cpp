@@ -1,0 +1,18 @@
+#include "services/server/Reply.h"
+
+TRow TReply::operator[](int row) const {
+    if (row < 0 || row >= Count())
+        throw Exception("服务器没有返回所需的记录");
+    return {{FReader, &Section()}, row};
+}
+
+TStringList TReply::ColumnNames() const {
+    TStringList names;
+    for (int column = 0; FReader && column < Section().ColumnCount(); ++column)
+        names.emplace_back(Section().ColumnName(column));
+    return names;
+}
+
+std::optional<int> TReply::IndexOf(std::string_view name) const {
+    return FReader ? Section().FindColumn(name) : std::nullopt;
+}
