@@ -10,7 +10,7 @@ public:
 
     int RowCount() const { return static_cast<int>(FRows.size()); }
     /// Rows and columns count from 1, as in the spreadsheet; a cell outside the sheet is empty.
-    /// A number comes as FloatToStr writes it.
+    /// A number comes as FloatToStr writes it, a formula as its stored result.
     std::string Cell(int row, int column) const;
 
 private:

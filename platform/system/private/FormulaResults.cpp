@@ -1,0 +1,67 @@
+#include "platform/system/private/FormulaResults.h"
+
+#include "platform/system/Numbers.h"
+
+#include <QString>
+#include <QtEndian>
+
+using namespace std::string_view_literals;
+
+namespace {
+
+// A sheet is a run of records, each with its type and length in front.
+constexpr auto WorksheetBegin = "\x09\x08\x10\x00\x00\x06\x10\x00"sv;
+constexpr std::size_t RecordHead = 4;
+constexpr unsigned BeginRecord = 0x0809;
+constexpr unsigned EndRecord = 0x000A;
+constexpr unsigned FormulaRecord = 0x0006;
+constexpr unsigned StringRecord = 0x0207;
+
+// In a formula record: eight bytes that are a double, or a kind with a mark at their end.
+constexpr std::size_t ResultAt = 6;
+constexpr std::size_t ResultEnd = 14;
+constexpr unsigned NoNumberMark = 0xFFFF;
+enum TResultKind : char { TextFollows, Boolean, Error };
+
+unsigned WordAt(std::string_view bytes, std::size_t at) {
+    return qFromLittleEndian<quint16>(bytes.data() + at);
+}
+
+std::string ResultText(std::string_view formula) {
+    if (WordAt(formula, ResultEnd - 2) != NoNumberMark)
+        return FloatToStr(qFromLittleEndian<double>(formula.data() + ResultAt));
+    if (formula[ResultAt] == Boolean)
+        return formula[ResultAt + 2] ? "TRUE" : "FALSE";
+    return formula[ResultAt] == Error ? "#ERROR" : "";
+}
+
+/// A length, a flag for wide characters, and the characters.
+std::string StringText(std::string_view record) {
+    const std::size_t width = record[2] & 1 ? 2 : 1;
+    QString text;
+    for (std::size_t at = 3; at + width <= record.size(); at += width)
+        text += QChar(width == 2 ? WordAt(record, at) : static_cast<unsigned char>(record[at]));
+    return text.left(WordAt(record, 0)).toStdString();
+}
+
+} // namespace
+
+std::vector<TFormulaResult> FormulaResults(std::string_view file) {
+    std::vector<TFormulaResult> results;
+    int depth = 0; // a chart on the sheet has its own begin and end
+    for (std::size_t at = file.find(WorksheetBegin);
+         at != file.npos && at + RecordHead <= file.size();) {
+        const unsigned type = WordAt(file, at);
+        const std::string_view record = file.substr(at + RecordHead, WordAt(file, at + 2));
+        at += RecordHead + record.size();
+        if (type == BeginRecord)
+            ++depth;
+        else if (type == EndRecord && --depth == 0)
+            return results;
+        else if (type == FormulaRecord && record.size() >= ResultEnd)
+            results.push_back({WordAt(record, 0), WordAt(record, 2), ResultText(record)});
+        else if (type == StringRecord && record.size() >= 3 && !results.empty())
+            results.back().Text = StringText(record);
+    }
+    return {};
+}
