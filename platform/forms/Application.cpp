@@ -1,0 +1,99 @@
+#include "platform/forms/Application.h"
+
+#include "platform/forms/private/MessageQueue.h"
+#include "platform/forms/private/Qt.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QStyle>
+#include <QTranslator>
+
+namespace {
+
+TApplication* Instance = nullptr;
+
+void SetLook(QApplication& application) {
+    QApplication::setStyle("Fusion");
+    // Alert colours are chosen for dark text on white, whatever the desktop's theme.
+    QPalette palette(ToQColor(clBtnFace));
+    palette.setColor(QPalette::Highlight, QColor(0x30, 0x78, 0xC8));
+    palette.setColor(QPalette::Disabled, QPalette::Base, ToQColor(clBtnFace));
+    for (auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, QColor(0x8C, 0x8C, 0x8C));
+    QApplication::setPalette(palette);
+
+    QFont font(QStringList{"宋体", "WenQuanYi Micro Hei"});
+    font.setPixelSize(12);
+    QApplication::setFont(font);
+
+    auto* translator = new QTranslator(&application);
+    if (translator->load("qtbase_zh_CN", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(translator);
+}
+
+} // namespace
+
+TApplication::TApplication(int& argc, char** argv)
+    : TComponent(nullptr, "Application"), FQt(std::make_unique<QApplication>(argc, argv)) {
+    Instance = this;
+    SetLook(*FQt);
+    QApplication::setQuitOnLastWindowClosed(false);
+    // Validation may open a box, which must not happen in the middle of Qt's own focus change.
+    QObject::connect(FQt.get(), &QApplication::focusChanged,
+                     [this] { Post([this] { FollowFocus(); }); });
+}
+
+TApplication::~TApplication() {
+    CloseForms();
+    FreeKept();
+    FQt->disconnect();
+    Instance = nullptr;
+}
+
+void TApplication::FollowFocus() {
+    if (TControl* control = ControlOf(QApplication::focusWidget()))
+        if (TForm* form = control->Form(); form && control->Widget()->window()->isActiveWindow())
+            form->MoveFocusTo(*control);
+}
+
+TForm* TApplication::MainForm() const {
+    for (TComponent* component : Components())
+        if (auto* form = dynamic_cast<TForm*>(component); form && form->Style() == fsMDIForm)
+            return form;
+    return nullptr;
+}
+
+std::string TApplication::Title() const {
+    const TForm* mainForm = MainForm();
+    return mainForm ? mainForm->Caption() : "提示";
+}
+
+std::vector<TForm*> TApplication::MDIChildren() const {
+    std::vector<TForm*> forms;
+    for (TComponent* component : Components())
+        if (auto* form = dynamic_cast<TForm*>(component))
+            if (form->Style() == fsMDIChild && form->Showing())
+                forms.push_back(form);
+    return forms;
+}
+
+void TApplication::Run() {
+    QApplication::exec();
+}
+
+void TApplication::CloseForms() {
+    {
+        const THandlerScope scope;
+        for (TForm* form : MDIChildren())
+            form->Close();
+    }
+    TMessageQueue::Instance().Deliver();
+}
+
+TApplication& Application() {
+    return *Instance;
+}
+
+void ProcessMessages() {
+    QCoreApplication::processEvents();
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+// Message boxes and the common dialogs. All of them show plain text and Chinese buttons.
+
+#include "platform/forms/Component.h"
+#include "platform/forms/Graphics.h"
+
+#include <optional>
+
+enum TModalResult { mrNone, mrOk, mrCancel, mrYes, mrNo };
+enum TMsgDlgType { mtCustom, mtInformation, mtWarning, mtError, mtConfirmation };
+enum TMsgDlgButtons { mbOK, mbYes, mbOKCancel, mbYesNo };
+
+TModalResult MessageDlg(std::string_view text, TMsgDlgType type, TMsgDlgButtons buttons = mbOK);
+
+/// A box without an icon.
+void ShowMessage(std::string_view text);
+void ShowInformation(std::string_view text, TMsgDlgButtons buttons = mbOK);
+/// Titled with the caption of the host's main window.
+void ShowWarning(std::string_view text);
+void ShowError(std::string_view text);
+/// Whether the operator answers the question with Yes or OK.
+bool Confirm(std::string_view question, TMsgDlgButtons buttons = mbYesNo);
+
+/// Runs the step. When it raises, shows the prefix and the message in an error box and gives false.
+bool ReportFailure(std::string_view prefix, const std::function<void()>& step);
+
+/// A filter is pairs of a caption and a pattern: "声音文件(*.wav)|*.wav". Nothing when cancelled.
+std::optional<std::string> AskOpenFile(std::string_view filter, std::string_view start = {});
+/// A name typed without an extension gets that of the chosen filter.
+std::optional<std::string> AskSaveFile(std::string_view filter, std::string_view start = {});
+std::optional<TFont> AskFont(const TFont& start);
+std::optional<TColor> AskColor(TColor start);
+
+/// Answers in the operator's place; for tests.
+class TBoxAnswerer {
+public:
+    virtual ~TBoxAnswerer() = default;
+    virtual TModalResult Answer(const std::string& text, TMsgDlgType type,
+                                TMsgDlgButtons buttons) = 0;
+    virtual std::optional<std::string> ChooseFile() = 0;
+};
+
+/// Null gives the boxes back to the operator.
+void SetBoxAnswerer(TBoxAnswerer* answerer);

@@ -1,0 +1,74 @@
+#include "platform/forms/Containers.h"
+
+#include "platform/forms/private/Qt.h"
+
+#include <QGroupBox>
+#include <QScrollArea>
+#include <QTabBar>
+#include <QTabWidget>
+
+TPanel::TPanel(TComponent* owner, std::string name)
+    : TContainer(owner, std::move(name), new QWidget, 0) {}
+
+TGroupBox::TGroupBox(TComponent* owner, std::string name, std::string_view caption)
+    : TContainer(owner, std::move(name), new QGroupBox(ToQt(caption)), 6) {}
+
+TScrollBox::TScrollBox(TComponent* owner, std::string name)
+    : TContainer(owner, std::move(name), new QScrollArea, 6) {
+    auto& area = As<QScrollArea>(*this);
+    area.setFocusPolicy(Qt::NoFocus);
+    area.setWidgetResizable(true);
+    area.setWidget(new QWidget);
+}
+
+QWidget* TScrollBox::Client() const {
+    return As<QScrollArea>(*this).widget();
+}
+
+TPageControl::TPageControl(TComponent* owner, std::string name)
+    : TControl(owner, std::move(name), new QTabWidget) {
+    auto& pages = As<QTabWidget>(*this);
+    QObject::connect(&pages, &QTabWidget::currentChanged, [this] { Dispatch(OnChange); });
+    // An edit must be asked before its page is hidden, or its bad value would slip through.
+    FilterEvents(*pages.tabBar(), [this, &pages](QEvent& event) {
+        if (event.type() != QEvent::MouseButtonPress)
+            return false;
+        pages.tabBar()->setFocus();
+        return !Enter();
+    });
+}
+
+int TPageControl::ActivePageIndex() const {
+    return As<QTabWidget>(*this).currentIndex();
+}
+
+void TPageControl::SetActivePageIndex(int index) {
+    const QSignalBlocker quiet(Widget());
+    As<QTabWidget>(*this).setCurrentIndex(index);
+}
+
+TTabSheet::TTabSheet(TComponent* owner, std::string name, TPageControl& pages,
+                     std::string_view caption)
+    : TContainer(owner, std::move(name), new QWidget, 4), FPages(pages) {
+    const QSignalBlocker quiet(pages.Widget());
+    As<QTabWidget>(pages).addTab(Widget(), ToQt(caption));
+}
+
+int TTabSheet::PageIndex() const {
+    return As<QTabWidget>(FPages).indexOf(Widget());
+}
+
+void TTabSheet::SetCaption(std::string_view caption) {
+    As<QTabWidget>(FPages).setTabText(PageIndex(), ToQt(caption));
+}
+
+void TTabSheet::SetVisible(bool visible) {
+    FVisible = visible;
+    auto& pages = As<QTabWidget>(FPages);
+    const QSignalBlocker quiet(pages);
+    pages.setTabVisible(PageIndex(), visible);
+    // Qt leaves the last hidden page on view, and keeps it there when another comes back.
+    if (!pages.isTabVisible(pages.currentIndex()) && visible)
+        Activate();
+    pages.currentWidget()->setVisible(pages.isTabVisible(pages.currentIndex()));
+}

@@ -1,0 +1,150 @@
+#pragma once
+
+#include "platform/forms/Control.h"
+
+#include <optional>
+
+class TdxTreeList;
+
+/// A column shows the field of the row lines that has its own index: columns count in the order
+/// of their making, wherever the operator moves them.
+struct TdxTreeListColumn {
+    std::string Caption;
+    int Width = 80;
+    int Tag = 0;
+    int BandIndex = 0;
+    TAlignment Alignment = taLeftJustify;
+    TAlignment HeaderAlignment = taLeftJustify;
+    bool Visible = true;
+};
+
+struct TdxTreeListBand {
+    std::string Caption;
+    /// Band 0 only: it stays in view while the others scroll.
+    bool FixedLeft = false;
+    bool Visible = true;
+};
+
+struct TSortedColumn {
+    int Index;
+    bool Descending;
+};
+
+/// How a cell is about to be painted; a handler may change its colours.
+struct TCellPaint {
+    /// The absolute index of the row, and the place where it is shown.
+    const int Row;
+    const int Position;
+    const int Column;
+    const bool Selected;
+    TColor Color;
+    TFont Font;
+};
+
+/// The grid: a view of row lines (see Lines.h).
+///
+/// A row is addressed by its absolute index, its place among the kept lines, which no sorting
+/// changes. Only RowAt and PositionOf deal in the places where rows are shown.
+class TdxTreeList : public TControl {
+public:
+    static constexpr char MaskChar = '|';
+
+    TdxTreeList(TComponent* owner, std::string name, std::string title = {});
+    ~TdxTreeList() override;
+    std::string ClassName() const override { return "TdxTreeList"; }
+
+    // Columns and bands. A column's band is made when it does not exist yet.
+    int ColumnCount() const;
+    const TdxTreeListColumn& ColumnAt(int index) const;
+    void AddColumn(TdxTreeListColumn column);
+    void SetColumn(int index, TdxTreeListColumn column);
+    void SetColumnVisible(int index, bool visible);
+    void SetColumnCaption(int index, std::string caption);
+    void DestroyColumns();
+    /// The indexes of all columns, hidden ones too, from left to right.
+    std::vector<int> ColumnOrder() const;
+    int BandCount() const;
+    const TdxTreeListBand& BandAt(int index) const;
+    /// Makes the bands up to this one when they are missing.
+    void SetBand(int index, TdxTreeListBand band);
+
+    // Look.
+    const TFont& Font() const;
+    void SetFont(const TFont& font) override;
+    TColor Color() const;
+    bool ShowGrid() const;
+    void SetShowGrid(bool show);
+    bool ShowFooter() const;
+    void SetShowFooter(bool show);
+    void SetMultiSelect(bool multi);
+    const std::string& GetMyTitle() const;
+    void SetMyTitle(std::string title);
+    /// Paints again, after something that the paint handlers read has changed.
+    void Invalidate();
+
+    // Rows. They are shown in the order of the sorted column, if there is one.
+    int Count() const;
+    const TStringList& Lines() const;
+    void SetLine(int row, std::string line);
+    void AddMyItems(TStringList lines);
+    void ClearMyItems();
+    /// Before the given row; at the end when that is Count().
+    void InsertLine(int row, std::string line);
+    void DeleteLine(int row);
+    /// Nothing is sorted or painted until the matching EndUpdate.
+    void BeginUpdate();
+    void EndUpdate();
+    std::string GetDisplayValue(int row, int column) const;
+    /// Changes the cell, and with it the row's line.
+    void SetValue(int row, int column, std::string_view value);
+
+    int RowAt(int position) const;
+    int PositionOf(int row) const;
+    std::optional<TSortedColumn> GetSortedColumn() const;
+    void SetSortedColumn(std::optional<TSortedColumn> sorted);
+
+    // Selection.
+    /// From top to bottom.
+    std::vector<int> SelectedRows() const;
+    /// -1 when there is none.
+    int FocusedRow() const;
+    int FocusedColumn() const;
+    /// Focuses the row and selects it alone; nothing when there is no such row.
+    void SelectRow(int row);
+    /// The focused row's line; empty when there is none.
+    std::string GetCurrentLine() const;
+
+    // Fields: one definition per field of a line, as "name|ftString" or "name|ftFloat|2".
+    const TStringList& FieldDefs() const;
+    void AddFieldDef(std::string definition);
+    /// Empty for a name that is not defined.
+    std::string GetFieldByName(std::string_view line, std::string_view field) const;
+
+    /// The footer cells, as a line with a field for each column.
+    const std::string& FooterLine() const;
+    void SetFooterLine(std::string line);
+
+    // Storage. What is missing, damaged or made for other columns leaves the grid as it is.
+    void SaveToRegistry(std::string_view key) const;
+    void LoadFromRegistry(std::string_view key);
+    void SaveSetUpToIni(std::string_view section, std::string_view iniFile) const;
+    void LoadSetUpToIni(std::string_view section, std::string_view iniFile);
+
+    // Output.
+    void KvPrint(std::string_view operatorName, std::string_view formName,
+                 std::string_view iniFile);
+    void KvPrintPrv(std::string_view operatorName, std::string_view formName,
+                    std::string_view iniFile);
+    void KvPrintSetUp();
+    void SaveAllToFile();
+
+    /// Must send no request and open no box; an exception leaves the cell in its own colours.
+    std::function<void(TCellPaint& cell)> OnCustomDrawCell;
+    /// The text of a column's footer cell; without a handler it is the footer line's field.
+    std::function<std::string(int column)> OnCustomDrawFooter;
+    /// Cells can be edited only while this is set. False refuses the text and keeps the cell.
+    std::function<bool(int row, int column, const std::string& text)> OnEditValidate;
+    TNotifyEvent OnClick;
+    TNotifyEvent OnDblClick;
+    std::function<void(TKey key)> OnKeyDown;
+};
