@@ -1,0 +1,74 @@
+#pragma once
+
+// A window declares its grid as a table, one row per column:
+//
+//     {"vc_contract_id", "合同编号", 120},
+//     {"asset_ratio",    "资产比例", 120, TwoDecimals},
+//     {"en_balance",     "可用资金",  80, Fixed(2), {.Visible = false, .Sum = true}},
+
+#include "platform/forms/Graphics.h"
+#include "services/server/Reply.h"
+
+#include <functional>
+#include <optional>
+
+/// How a reply field becomes the text of its cell.
+struct TCellFormat {
+    using TConvert = std::function<std::string(std::string_view received)>;
+    using TCompute = std::function<std::string(const TRow& row)>;
+
+    /// The grid wrapper's format code, with its decimals and its dictionary.
+    char Code = 'C';
+    int Precision = 0;
+    int DictNo = 0;
+    /// Either of these is the window's own rule for the text. The code then only aligns and sums.
+    TConvert Convert;
+    TCompute Compute;
+
+    /// This code with the text of another format: `Fixed(3).ShownAs(Money)`.
+    TCellFormat ShownAs(const TCellFormat& text) const {
+        return {Code, Precision, DictNo, text.Convert, text.Compute};
+    }
+};
+
+// The grid wrapper's own formats.
+extern const TCellFormat AsReceived;  ///< "C"
+extern const TCellFormat WholeNumber; ///< "N"
+extern const TCellFormat TimeOfDay;   ///< "T"
+extern const TCellFormat Amount;      ///< "A": the operator's decimals for amounts
+extern const TCellFormat Price;       ///< "P": the operator's decimals for prices
+TCellFormat Fixed(int decimals);      ///< "F"
+TCellFormat Percent(int decimals);    ///< "%": a hundred times the value
+TCellFormat DictCaption(int dictNo);
+
+// Texts that windows make themselves.
+extern const TCellFormat Money;       ///< 1,234.50
+extern const TCellFormat TwoDecimals; ///< 1234.50
+extern const TCellFormat LevelName;   ///< raises on a code that is no number
+TCellFormat Decimals(int decimals);
+TCellFormat CommaDecimals(int decimals);
+TCellFormat Converted(TCellFormat::TConvert convert);
+/// A cell that is worked out from the whole row; its field need not be in the reply.
+TCellFormat Computed(TCellFormat::TCompute compute);
+
+struct TColumnOptions {
+    bool Visible = true;
+    bool Sum = false;
+    int Band = 0;
+    /// Of cells and header, in place of what the format code gives.
+    std::optional<TAlignment> Alignment;
+};
+
+inline constexpr TColumnOptions Hidden{.Visible = false};
+inline constexpr TColumnOptions Summed{.Sum = true};
+
+struct TColumn {
+    std::string Field;
+    std::string Caption;
+    /// Below 0: a field of the row line that has no column in the grid.
+    int Width = 80;
+    TCellFormat Format = {};
+    TColumnOptions Options = {};
+};
+
+using TColumns = std::vector<TColumn>;

@@ -1,0 +1,82 @@
+#include "tests/support/Desk.h"
+
+#include "platform/system/Environment.h"
+
+#include <QTemporaryDir>
+#include <QtGlobal>
+
+#include <filesystem>
+
+namespace {
+
+std::string MakeTemporaryFolder() {
+    QTemporaryDir folder;
+    folder.setAutoRemove(false);
+    return folder.path().toStdString() + "/";
+}
+
+/// The offscreen platform complains of every window operation that it lacks.
+void DropOffscreenNoise(QtMsgType, const QMessageLogContext&, const QString& message) {
+    if (!message.startsWith("This plugin does not support") && !message.contains("XDG_RUNTIME_DIR"))
+        std::fprintf(stderr, "%s\n", qUtf8Printable(message));
+}
+
+} // namespace
+
+TTemporaryFolder::TTemporaryFolder() : Path(MakeTemporaryFolder()) {}
+
+TTemporaryFolder::~TTemporaryFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(Path, ignored);
+}
+
+TDesk::TDesk() {
+    for (const char* name : {"host", "settings", "scratch"})
+        std::filesystem::create_directory(Folder.Path + name);
+    SetHostDirectory(Folder.Path + "host/");
+    SetSettingsDirectory(Folder.Path + "settings/");
+    SetBoxAnswerer(this);
+
+    const std::string screen = Folder.Path + "screen.json";
+    if (std::FILE* file = std::fopen(screen.c_str(), "w")) {
+        std::fputs(R"({"screens": [{"name": "desk", "width": 1366, "height": 768,
+                       "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})",
+                   file);
+        std::fclose(file);
+    }
+    qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString("offscreen:configfile=" + screen));
+    qInstallMessageHandler(DropOffscreenNoise);
+    static char program[] = "rw_desk";
+    static char* arguments[] = {program, nullptr};
+    static int count = 1;
+    FApplication.emplace(count, arguments);
+}
+
+TDesk::~TDesk() {
+    WhileBoxIsOpen = nullptr;
+    FApplication.reset();
+    SetBoxAnswerer(nullptr);
+}
+
+TStringList TDesk::TakeBoxes() {
+    TStringList texts;
+    for (const TBox& box : std::exchange(Boxes, {}))
+        texts.push_back(box.Text);
+    return texts;
+}
+
+std::string TDesk::ScratchFile(std::string_view name) const {
+    return Concat(Folder.Path, "scratch/", name);
+}
+
+TModalResult TDesk::Answer(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons) {
+    Boxes.push_back({text, type, buttons});
+    if (const auto meanwhile = WhileBoxIsOpen)
+        meanwhile();
+    if ((buttons == mbYesNo || buttons == mbOKCancel) && !Answers.empty()) {
+        const TModalResult answer = Answers.front();
+        Answers.pop_front();
+        return answer;
+    }
+    return buttons == mbYes || buttons == mbYesNo ? mrYes : mrOk;
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/forms/Application.h"
+#include "platform/system/Sound.h"
+#include "tests/support/TestClock.h"
+
+#include <deque>
+
+struct TBox {
+    std::string Text;
+    TMsgDlgType Type;
+    TMsgDlgButtons Buttons;
+};
+
+/// A folder that goes with all its content.
+class TTemporaryFolder {
+public:
+    TTemporaryFolder();
+    TTemporaryFolder(const TTemporaryFolder&) = delete;
+    ~TTemporaryFolder();
+
+    /// With a separator at its end.
+    const std::string Path;
+};
+
+/// An operator's desk without a screen: the application offscreen, empty host and settings
+/// folders, a hand-wound clock, and boxes that are recorded and answered at once.
+class TDesk : private TBoxAnswerer {
+public:
+    TDesk();
+    ~TDesk() override;
+
+    /// The texts of the boxes since the last call.
+    TStringList TakeBoxes();
+    /// A path in a scratch folder.
+    std::string ScratchFile(std::string_view name) const;
+
+    /// A Monday.
+    static constexpr int StartDate = 20240617;
+
+    TTemporaryFolder Folder;
+    TTestClock Time{StartDate};
+    std::vector<TBox> Boxes;
+    /// The answers to the next questions; Yes or OK when it is empty.
+    std::deque<TModalResult> Answers;
+    /// Runs while a box is open.
+    std::function<void()> WhileBoxIsOpen;
+    /// What the next file dialogs choose; nothing cancels them.
+    std::optional<std::string> FileToChoose;
+
+private:
+    TModalResult Answer(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons) override;
+    std::optional<std::string> ChooseFile() override { return FileToChoose; }
+
+    std::optional<TApplication> FApplication;
+};
