@@ -38,8 +38,8 @@ TControl::TControl(TComponent* owner, std::string name, QWidget* widget)
     widget->setProperty(ControlProperty, QVariant::fromValue<void*>(this));
     // A container may die before the controls that lie in it, and takes their widgets along.
     QObject::connect(widget, &QObject::destroyed, [this] { FWidget = nullptr; });
-    if (TForm* form = Form(); form && widget->windowType() != Qt::Dialog &&
-                              widget->windowType() != Qt::Tool)
+    if (TForm* form = Form();
+        form && widget->windowType() != Qt::Dialog && widget->windowType() != Qt::Tool)
         widget->setParent(form->FUnplaced);
 }
 
@@ -97,8 +97,8 @@ void TControl::SetPopupMenu(TPopupMenu& menu) {
     FWidget->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::disconnect(FWidget, &QWidget::customContextMenuRequested, nullptr, nullptr);
     QObject::connect(FWidget, &QWidget::customContextMenuRequested, [this, &menu](QPoint at) {
-        const QWidget* origin = FWidget->findChild<QWidget*>("qt_scrollarea_viewport",
-                                                             Qt::FindDirectChildrenOnly);
+        const QWidget* origin =
+            FWidget->findChild<QWidget*>("qt_scrollarea_viewport", Qt::FindDirectChildrenOnly);
         at = (origin ? origin : FWidget)->mapToGlobal(at);
         if (Enter())
             menu.Popup(at.x(), at.y());

@@ -31,9 +31,9 @@ QWidget* MakeWindow(TFormStyle style) {
         return window;
     }
     case fsNotice: {
-        auto* window = new QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint |
-                                                Qt::WindowStaysOnTopHint |
-                                                Qt::WindowDoesNotAcceptFocus);
+        auto* window =
+            new QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                                     Qt::WindowDoesNotAcceptFocus);
         window->setAttribute(Qt::WA_ShowWithoutActivating);
         window->setAttribute(Qt::WA_AlwaysShowToolTips);
         return window;
