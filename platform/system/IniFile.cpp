@@ -42,6 +42,13 @@ std::string Unescaped(std::string_view text) {
     return result;
 }
 
+/// Unlike TrimView it spares an Escape.
+std::string_view WithoutBlanks(std::string_view text) {
+    constexpr std::string_view Blanks = " \t\r";
+    text = text.substr(0, text.find_last_not_of(Blanks) + 1);
+    return text.empty() ? text : text.substr(text.find_first_not_of(Blanks));
+}
+
 bool IsQuoted(std::string_view text) {
     return text.size() >= 2 && text.front() == text.back() &&
            (text.front() == '"' || text.front() == '\'');
@@ -58,12 +65,12 @@ std::string EncodedValue(std::string_view value) {
 }
 
 std::string DecodedValue(std::string_view text) {
-    text = TrimView(text);
+    text = WithoutBlanks(text);
     return Unescaped(IsQuoted(text) ? text.substr(1, text.size() - 2) : text);
 }
 
 bool IsName(std::string_view text, std::string_view name) {
-    return SameText(Unescaped(TrimView(text)), TrimView(name));
+    return SameText(Unescaped(WithoutBlanks(text)), TrimView(name));
 }
 
 /// Where a key stands in a file's lines, or would go.
@@ -77,7 +84,7 @@ struct TPlace {
 TPlace Find(const TStringList& lines, std::string_view section, std::string_view key) {
     TPlace place;
     for (std::size_t index = 0; index < lines.size(); ++index) {
-        const std::string line = Trim(FromGbk(lines[index]));
+        const std::string line(WithoutBlanks(FromGbk(lines[index])));
         const std::size_t equals = line.find('=');
         if (line.starts_with('[')) {
             if (place.SectionFound)

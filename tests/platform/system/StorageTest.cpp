@@ -1,0 +1,145 @@
+#include "platform/system/Environment.h"
+#include "platform/system/Gbk.h"
+#include "platform/system/IniFile.h"
+#include "platform/system/Library.h"
+#include "platform/system/Registry.h"
+#include "platform/system/Workbook.h"
+#include "tests/support/Failure.h"
+#include "tests/support/Files.h"
+
+#include <QTemporaryDir>
+#include <gmock/gmock.h>
+
+#include <random>
+
+using testing::HasSubstr;
+
+namespace {
+
+const TStringList AwkwardTexts = {"",
+                                  " a ",
+                                  "1\r\n[b]\nc=2",
+                                  "; no comment",
+                                  "\"q\"",
+                                  "C:\\new\\",
+                                  "東|億=",
+                                  "😀 甲",
+                                  "\x10"
+                                  "41\t",
+                                  "'"};
+
+class Storage : public testing::Test {
+protected:
+    Storage() { SetSettingsDirectory(Folder + "settings"); }
+    ~Storage() override { SetSettingsDirectory(""); }
+
+    QTemporaryDir Temporary;
+    const std::string Folder = Temporary.path().toStdString() + '/';
+};
+
+} // namespace
+
+TEST_F(Storage, RegistryNamesIgnoreCaseAndKeysAreErasedWhole) {
+    const TRegistryKey key("Root\\Grid\\");
+    EXPECT_FALSE(key.Exists());
+    EXPECT_TRUE(key.SubKey("Columns").WriteInteger("Width", -3));
+    EXPECT_TRUE(key.WriteString("Columns", "text"));
+    EXPECT_TRUE(TRegistryKey("Root\\Grid2").Create());
+
+    EXPECT_EQ(TRegistryKey("\\ROOT\\grid\\columns").ReadInteger("WIDTH"), -3);
+    EXPECT_EQ(key.ReadInteger("columns", 7), 7);
+    EXPECT_TRUE(key.Erase());
+    EXPECT_EQ(key.SubKey("Columns").ReadString("Width", "gone"), "gone");
+    EXPECT_TRUE(TRegistryKey("Root\\Grid2").Exists());
+}
+
+TEST_F(Storage, RegistryTakesAnyNameAndValueAndStaysInItsFolder) {
+    const TRegistryKey key("/opt/" + std::string(300, 'x') + "/KvGear.ini\\..\\..\\..");
+    for (const std::string& text : AwkwardTexts)
+        ASSERT_TRUE(key.WriteString(text, text));
+    for (const std::string& text : AwkwardTexts)
+        EXPECT_EQ(key.ReadString(text, "missing"), text);
+
+    WriteBytes(Folder + "outside", "");
+    TRegistryKey("..\\..").Erase();
+    TRegistryKey("../..").Erase();
+    EXPECT_TRUE(FileExists(Folder + "outside"));
+}
+
+TEST_F(Storage, RegistryThatCannotBeWrittenSaysSoAndReadsAsEmpty) {
+    const TRegistryKey key("Root");
+    key.WriteInteger("n", 1);
+    WriteBytes(Folder + "no folder", "");
+    SetSettingsDirectory(Folder + "no folder");
+    EXPECT_FALSE(key.Create());
+    EXPECT_FALSE(key.WriteInteger("n", 2));
+    EXPECT_EQ(key.ReadInteger("n", 9), 9);
+}
+
+TEST_F(Storage, IniFileKeepsWhatTheHostHasInIt) {
+    // In GBK the second byte of "乚" is "]".
+    const std::string head =
+        ToGbk("; 注释\r\n[乚Host]\r\n Path = \"C:\\new\" \r\nodd ") + "\xFF\r\n";
+    WriteBytes(Folder + "kvgear.ini", head + "[Wave]\r\nA=1\r\n\r\n[Last]\r\nB=2");
+
+    const TIniFile ini(Folder + "KvGear.ini");
+    EXPECT_EQ(ini.ReadString("乚host", "PATH"), "C:\\new");
+    EXPECT_EQ(ini.ReadInteger("Wave", "B", -1), -1);
+    ini.WriteInteger("wave", "A", 5);
+    ini.WriteString("wave", "641", "警");
+    ini.WriteString("New", "C", "3");
+    EXPECT_EQ(ReadBytes(Folder + "kvgear.ini"),
+              head + ToGbk("[Wave]\r\nA=5\r\n641=警\r\n\r\n[Last]\r\nB=2\r\n[New]\r\nC=3\r\n"));
+}
+
+TEST_F(Storage, IniFileReadsBackAnyNameAndValue) {
+    const TIniFile ini(Folder + "new.ini");
+    for (const std::string& text : AwkwardTexts)
+        ini.WriteString(text, text, text);
+    for (const std::string& text : AwkwardTexts)
+        EXPECT_EQ(ini.ReadString(text, text, "missing"), text);
+    EXPECT_FALSE(ini.SectionExists("b"));
+}
+
+TEST_F(Storage, IniFileReportsAFailedWrite) {
+    EXPECT_THAT(FailureOf([&] { TIniFile(Folder + "missing/a.ini").WriteInteger("a", "b", 1); }),
+                HasSubstr("a.ini"));
+}
+
+TEST_F(Storage, WorksheetGivesItsCellsAsTexts) {
+    const TWorksheet sheet(FIXTURE_DIR "/cells.xls");
+    TStringList rows;
+    for (int row = 1; row <= sheet.RowCount(); ++row)
+        rows.push_back(Join({sheet.Cell(row, 1), sheet.Cell(row, 2), sheet.Cell(row, 3)}, "|"));
+    EXPECT_THAT(rows, testing::ElementsAre("类型|代码|比例", "1|000300|0.075", "-2||1234567.891",
+                                           "7.5||3000000000"));
+    EXPECT_EQ(sheet.Cell(0, 0) + sheet.Cell(1, 4) + sheet.Cell(5, 1), "");
+}
+
+TEST_F(Storage, DamagedWorkbooksRaiseAndNeverCrash) {
+    const std::string path = Folder + "damaged.xls";
+    const std::string whole = ReadBytes(FIXTURE_DIR "/cells.xls");
+    const auto open = [&] { TWorksheet{path}; };
+    EXPECT_THAT(FailureOf(open), HasSubstr("无法打开"));
+    for (const std::string& bytes : {std::string(), std::string("a,b\n"), whole.substr(0, 1500)}) {
+        WriteBytes(path, bytes);
+        EXPECT_THAT(FailureOf(open), HasSubstr("已损坏"));
+    }
+
+    std::mt19937 random(1);
+    for (int round = 0; round < 40; ++round) {
+        std::string bytes = whole;
+        for (int hit = 0; hit < 8; ++hit)
+            bytes[random() % 2400] = random();
+        WriteBytes(path, bytes);
+        FailureOf(open);
+    }
+}
+
+TEST_F(Storage, LibraryGivesItsExportsOrTheReasonWhyNot) {
+    const TLibrary maths("libm.so.6");
+    EXPECT_EQ(maths.Find<double(double)>("floor")(2.5), 2);
+    EXPECT_EQ(maths.Find<void()>("NoSuchExport"), nullptr);
+    WriteBytes(Folder + "text.so", "no library");
+    EXPECT_THAT(FailureOf([&] { TLibrary(Folder + "TEXT.so"); }), HasSubstr("text.so"));
+}

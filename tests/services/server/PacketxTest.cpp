@@ -1,0 +1,96 @@
+#include "services/server/Packetx.h"
+
+#include "tests/support/Failure.h"
+
+#include <gmock/gmock.h>
+
+#include <climits>
+#include <cmath>
+
+using namespace std::string_literals;
+
+namespace {
+
+/// "^" stands for the separator.
+std::string Wire(std::string_view text) {
+    return ReplaceAll(text, "^", "\x01");
+}
+
+} // namespace
+
+TEST(Packet, IsWrittenByteForByte) {
+    TPack packet;
+    TPackSection& section = packet.GetSection(0);
+    section.SetRange(2, 3);
+    section.AddField("version");
+    section.AddField("SqlStr");
+    section.AddValue(-1);
+    section.AddValue("東");
+    section.AddValue('2');
+    section.AddValue('\0');
+    section.AddValue(1234.675, 2);
+    section.AddValue(-0.00001, 4);
+    EXPECT_EQ(packet.Bytes(), Wire("    2^         3^version^SqlStr^-1^\x96|^2^^1234.68^0.0000^"));
+}
+
+TEST(Packet, WriterRefusesWhatWouldFalsifyItWithoutQuotingIt) {
+    TPackSection section;
+    section.SetRange(1, 1);
+    section.AddField("vc_op_password");
+    for (const std::string& text : {Wire("secret^"), "secret\0"s, "secret😀"s}) {
+        EXPECT_EQ(FailureOf([&] { section.AddValue(text); }),
+                  "列 vc_op_password 的值含有无法发送的字符");
+        EXPECT_THROW(section.AddField(text), Exception);
+    }
+    EXPECT_THROW(section.AddValue(std::nan(""), 2), Exception);
+    EXPECT_THROW(TPack().GetSection(4), Exception);
+}
+
+TEST(Packet, CursorStopsOnTheLastRow) {
+    TUnpack packet(Wire("    3^         2^a^b^a^1^\x96|^x^2^half\xB6^y^"));
+    TUnpackSection& rows = packet.GetSection(0);
+    EXPECT_EQ(rows.FieldByName("b").GetAsString(), "東");
+    rows.Next();
+    EXPECT_FALSE(rows.Eof());
+    rows.Next();
+    EXPECT_TRUE(rows.Eof());
+    EXPECT_EQ(rows.FieldByName("b").GetAsString(), "half\uFFFD");
+    rows.First();
+    EXPECT_EQ(rows.FieldByName("a").GetAsChar(), '1');
+    EXPECT_EQ(FailureOf([&] { rows.FieldByName("A"); }), "找不到列 A");
+}
+
+TEST(Packet, ReopeningReplacesAllSections) {
+    TUnpack packet(Wire("1^1^a^1^1^0^b^1^1^c^3^1^1^d^4^1^1^e^5\0x^"s));
+    EXPECT_EQ(packet.GetSection(4).FieldByName("e").GetAsString(), "5");
+    packet.Open(Wire("3^0^a^b^c^"));
+    EXPECT_TRUE(packet.GetSection(0).Eof());
+    EXPECT_THROW(packet.GetSection(0).FieldByName("a"), Exception);
+    EXPECT_THROW(packet.GetSection(1), Exception);
+    EXPECT_THROW(packet.GetSection(-1), Exception);
+}
+
+TEST(Packet, MalformedOnesRaise) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"x^1^a^1^", "解包列个数错误"},
+        {"0^0^", "解包列个数错误"},
+        {"1^1^a^1^rest", "解包列个数错误"},
+        {"1^-1^a^", "解包记录数错误"},
+        {"1^2^a^1^", "行、列数与实际不符"},
+        {"65536^65535^a^", "行、列数与实际不符"},
+        {"99999999999^99999999999^a^", "行、列数与实际不符"},
+    };
+    for (const auto& [text, message] : cases)
+        EXPECT_EQ(FailureOf([&] { TUnpack{Wire(text)}; }), message) << text;
+
+    const std::string whole = Wire("    2^         2^a^b^1^2^3^4^");
+    for (std::size_t length = 1; length < whole.size(); ++length)
+        EXPECT_THROW(TUnpack(whole.substr(0, length)), Exception) << length;
+}
+
+TEST(Packet, ItemsReadAsIntegers) {
+    const std::pair<const char*, int> cases[] = {{" 7", 7}, {"5.0000", 5}, {"-5.9", -5},
+                                                 {"", 0},   {"x", 0},      {"3e10", INT_MAX}};
+    for (const auto& [text, number] : cases)
+        EXPECT_EQ(TField(text).GetAsInteger(), number) << text;
+}
