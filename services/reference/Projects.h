@@ -9,9 +9,9 @@ struct TRProjectItem {
     TShortString<36> vc_project_caption;
     int l_create_date = 0;
     char c_project_status = 0;
-    std::string vc_permit_stock_types;
-    std::string vc_permit_directions;
-    std::string c_overdraft;
+    THostText vc_permit_stock_types;
+    THostText vc_permit_directions;
+    THostText c_overdraft;
 };
 
 /// Every project, whatever the operator's rights; loaded at the first look-up.

@@ -31,7 +31,7 @@ public:
 
     /// Each type once, whatever its exchanges.
     void FillStockTypes(TStringList& list, char separator = '|');
-    /// Likewise, without the types for which no limits are set.
+    /// Likewise, without the types 0, H, I, J, K, S, c, d and z.
     void FillFilteredStockTypes(TStringList& list, char separator = '|');
     void FillExchangeStockTypes(TStringList& list, std::string_view exchangeType,
                                 char separator = '|');

@@ -24,6 +24,14 @@ int GetTime() {
     return time.hours().count() * 10000 + time.minutes().count() * 100 + time.seconds().count();
 }
 
+std::string TodayString() {
+    return IntToStr(Today());
+}
+
+std::string DateStringBack(int days) {
+    return IntToStr(AddDays(Today(), -days));
+}
+
 int TimeToSeconds(int time) {
     return time / 10000 * 3600 + time / 100 % 100 * 60 + time % 100;
 }

@@ -7,6 +7,10 @@
 int GetDate();
 int GetTime();
 
+/// Today, and the day so many days before it, as "YYYYMMDD".
+std::string TodayString();
+std::string DateStringBack(int days);
+
 int TimeToSeconds(int time);
 /// 93005 gives "09:30:05".
 std::string IntToTimeStr(int time);

@@ -101,3 +101,10 @@ void SortItems(TStringList& lines, int n, char separator, char order) {
     if (order == SortDescending)
         std::ranges::reverse(lines);
 }
+
+double MaxColumnValue(const TStringList& lines, int n) {
+    double largest = -9e9;
+    for (const std::string& line : lines)
+        largest = std::max(largest, StrToFloatDef(GetCol(line, n), 0));
+    return largest;
+}

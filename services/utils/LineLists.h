@@ -8,6 +8,13 @@ void SetColInPlace(std::string& line, std::string_view value, int n, char separa
 
 /// The text before each "|"; what follows the last one is dropped.
 TStringList SplitByBar(std::string_view line);
+/// At least one piece, and an empty one behind a comma at the end.
+inline TStringList SplitByComma(std::string_view text) {
+    return Split(text, ',');
+}
+
+/// The largest number in column n, where any other text counts as 0; -9e9 without lines.
+double MaxColumnValue(const TStringList& lines, int n);
 
 /// The first line whose column n equals the text, blanks around either aside; -1 without one.
 int GetIndexByStr(const TStringList& lines, int n, char separator, std::string_view text);

@@ -27,3 +27,7 @@ std::string PadLeft(std::string_view text, std::string_view fill, int width) {
         padded.insert(0, fill.empty() ? " " : fill);
     return padded;
 }
+
+std::string EmptyToZero(std::string_view text) {
+    return std::string(TrimView(text).empty() ? "0" : text);
+}

@@ -1,0 +1,18 @@
+#include "services/reference/Loading.h"
+
+std::optional<std::string> LookUp(std::string_view column, std::string_view rows,
+                                  std::string_view errorPrefix) {
+    std::optional<std::string> value;
+    ReportFailure(errorPrefix, [&] {
+        if (const auto reply = ReadSql(Concat("select ", column, " from ", rows)); !reply.Empty())
+            value = reply.Front().Text(column);
+    });
+    return value;
+}
+
+void FillFromReply(TStringList& list, const TReply& reply, std::string_view idColumn,
+                   std::string_view nameColumn, char separator) {
+    list.clear();
+    for (const TRow& row : reply)
+        list.push_back(MakeLine({row.Text(idColumn), row.Text(nameColumn)}, separator));
+}
