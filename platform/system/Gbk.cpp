@@ -72,14 +72,29 @@ void MoveAscii(std::string_view& text, std::string& result) {
     text.remove_prefix(length);
 }
 
-void AppendUtf8(std::string& text, char16_t character) {
+char* PutUtf8(char* out, char16_t character) {
     if (character < 0x800) {
-        text += static_cast<char>(0xC0 | character >> 6);
+        *out++ = static_cast<char>(0xC0 | character >> 6);
     } else {
-        text += static_cast<char>(0xE0 | character >> 12);
-        text += static_cast<char>(0x80 | (character >> 6 & 0x3F));
+        *out++ = static_cast<char>(0xE0 | character >> 12);
+        *out++ = static_cast<char>(0x80 | (character >> 6 & 0x3F));
     }
-    text += static_cast<char>(0x80 | (character & 0x3F));
+    *out++ = static_cast<char>(0x80 | (character & 0x3F));
+    return out;
+}
+
+/// Moves some of the characters that are not ASCII from the start of `gbk` to the end of `text`.
+void MoveDecoded(std::string_view& gbk, std::string& text) {
+    const auto& unicode = Tables().Unicode;
+    char run[96];
+    char* out = run;
+    while (ByteAt(gbk, 0) >= 0x80 && std::end(run) - out >= 3) {
+        const char16_t pair = unicode[ByteAt(gbk, 0) << 8 | ByteAt(gbk, 1)];
+        const char16_t character = pair ? pair : unicode[ByteAt(gbk, 0)];
+        out = PutUtf8(out, character ? character : Replacement);
+        gbk.remove_prefix(pair ? 2 : 1);
+    }
+    text.append(run, out - run);
 }
 
 /// Takes the first character, which is not ASCII, off the text: its GBK code, or 0.
@@ -111,14 +126,9 @@ bool Encode(std::string_view text, std::string& gbk) {
 
 std::string FromGbk(std::string_view gbk) {
     std::string text;
-    text.reserve(gbk.size() + gbk.size() / 8);
-    for (MoveAscii(gbk, text); !gbk.empty(); MoveAscii(gbk, text)) {
-        const auto& unicode = Tables().Unicode;
-        const char16_t pair = unicode[ByteAt(gbk, 0) << 8 | ByteAt(gbk, 1)];
-        const char16_t character = pair ? pair : unicode[ByteAt(gbk, 0)];
-        AppendUtf8(text, character ? character : Replacement);
-        gbk.remove_prefix(pair ? 2 : 1);
-    }
+    text.reserve(gbk.size() + gbk.size() / 2);
+    for (MoveAscii(gbk, text); !gbk.empty(); MoveAscii(gbk, text))
+        MoveDecoded(gbk, text);
     return text;
 }
 

@@ -24,7 +24,8 @@ std::string_view TakeField(std::string_view& line, char separator) {
 void AppendField(std::string& line, std::string_view value, char separator) {
     const std::size_t start = line.size();
     line += value;
-    std::replace(line.data() + start, line.data() + line.size(), separator, KeptSeparator);
+    for (auto at = start; (at = std::string_view(line).find(separator, at)) != line.npos;)
+        line[at] = KeptSeparator;
     line += separator;
 }
 

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace {
 
 /// What a double holds beyond so many digits is noise.
 constexpr int SignificantDigits = 15;
+constexpr int MaxDecimals = 100;
 constexpr double SortInfinity = 1.7e308;
 
 bool IsDigit(char c) {
@@ -69,45 +71,36 @@ std::optional<TDecimal> PlainDecimal(std::string_view text) {
     return number;
 }
 
-/// Adds one to the last digit of a number without sign and commas.
-void RoundUp(std::string& text) {
-    for (auto digit = text.rbegin(); digit != text.rend(); ++digit) {
-        if (*digit == '9') {
-            *digit = '0';
-        } else if (*digit != '.') {
-            ++*digit;
-            return;
-        }
-    }
-    text.insert(0, 1, '1');
-}
-
+/// Written from the last digit to the first, as the carry of the rounding runs.
 std::string Format(const TDecimal& number, int decimals, TThousands thousands) {
-    const std::size_t places = std::max(decimals, 0);
-    const std::size_t tail = places ? places + 1 : 0;
+    const std::size_t places = std::clamp(decimals, 0, MaxDecimals);
+    char buffer[2 * std::numeric_limits<double>::max_exponent10 + MaxDecimals];
+    char* out = std::end(buffer);
+    bool carry = number.Fraction.size() > places && number.Fraction[places] >= '5';
+    bool nonzero = false;
+    const auto put = [&](char digit) {
+        digit += carry;
+        carry = digit > '9';
+        nonzero |= digit != '0';
+        *--out = carry ? '0' : digit;
+    };
 
-    std::string plain(std::max<std::size_t>(number.Whole.size(), 1) + tail, '0');
-    number.Whole.copy(plain.data(), number.Whole.size());
-    if (places) {
-        plain[plain.size() - tail] = '.';
-        number.Fraction.copy(&plain[plain.size() - places], places);
-    }
-    if (number.Fraction.size() > places && number.Fraction[places] >= '5')
-        RoundUp(plain);
-
-    const bool minus = number.Negative && std::ranges::max(plain) > '0';
-    const std::size_t whole = plain.size() - tail;
-    std::size_t commas = thousands == TThousands::Commas ? (whole - 1) / 3 : 0;
-    std::string text(minus + plain.size() + commas, '-');
-    char* out = text.data() + minus;
-    for (std::size_t at = 0; at < plain.size(); ++at) {
-        if (commas && whole - at == 3 * commas) {
-            *out++ = ',';
-            --commas;
+    for (std::size_t place = places; place-- > 0;)
+        put(place < number.Fraction.size() ? number.Fraction[place] : '0');
+    if (places > 0)
+        *--out = '.';
+    std::size_t left = number.Whole.size();
+    int grouped = 0;
+    do {
+        if (grouped++ == 3 && thousands == TThousands::Commas) {
+            *--out = ',';
+            grouped = 1;
         }
-        *out++ = plain[at];
-    }
-    return text;
+        put(left > 0 ? number.Whole[--left] : '0');
+    } while (left > 0 || carry);
+    if (number.Negative && nonzero)
+        *--out = '-';
+    return {out, std::end(buffer)};
 }
 
 std::string NotFinite(double number) {

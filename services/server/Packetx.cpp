@@ -110,16 +110,15 @@ TUnpackSection::TUnpackSection(std::string_view& data) {
     const std::uint64_t items = FColumnCount * (std::uint64_t{1} + FRowCount);
     if (items > data.size())
         throw Exception(CountMismatch);
-    FStarts.resize(items + 1);
-    std::size_t found = 0;
-    std::uint32_t length = 0;
-    while (found < items && length < data.size()) {
-        // Without a branch on each byte: items are too short to search for their ends.
-        FStarts[found + 1] = length + 1;
-        found += data[length++] == Separator;
+    FStarts.reserve(items + 1);
+    FStarts.push_back(0);
+    std::size_t length = 0;
+    while (FStarts.size() <= items) {
+        length = data.find(Separator, length);
+        if (length == data.npos)
+            throw Exception(CountMismatch);
+        FStarts.push_back(++length);
     }
-    if (found < items)
-        throw Exception(CountMismatch);
 
     FItems = data.data();
     FHasZeroBytes = data.substr(0, length).find('\0') != data.npos;
