@@ -3,6 +3,7 @@
 // Small services that every window uses.
 
 #include "platform/system/Text.h"
+#include "services/reference/SystemInfo.h"
 #include "services/utils/Strings.h"
 
 class TComponent;
@@ -19,7 +20,9 @@ std::string GetIniFileName();
 void CloseImeOfControls(TComponent& owner);
 
 /// The business date.
-int GetSysInitDate();
+inline int GetSysInitDate() {
+    return SystemInfo().GetInitDate();
+}
 
 /// The file name that stands for the built-in sound.
 inline constexpr std::string_view BuiltInSoundFile = "msgsound.wav";

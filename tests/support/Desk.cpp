@@ -36,6 +36,7 @@ TDesk::TDesk() {
     SetHostDirectory(Folder.Path + "host/");
     SetSettingsDirectory(Folder.Path + "settings/");
     SetBoxAnswerer(this);
+    SetSoundOutput(this);
 
     const std::string screen = Folder.Path + "screen.json";
     if (std::FILE* file = std::fopen(screen.c_str(), "w")) {
@@ -56,6 +57,7 @@ TDesk::~TDesk() {
     WhileBoxIsOpen = nullptr;
     FApplication.reset();
     SetBoxAnswerer(nullptr);
+    SetSoundOutput(nullptr);
 }
 
 TStringList TDesk::TakeBoxes() {

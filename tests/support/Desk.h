@@ -24,8 +24,9 @@ public:
 };
 
 /// An operator's desk without a screen: the application offscreen, empty host and settings
-/// folders, a hand-wound clock, and boxes that are recorded and answered at once.
-class TDesk : private TBoxAnswerer {
+/// folders, a hand-wound clock, boxes that are recorded and answered at once, and sounds that are
+/// only noted.
+class TDesk : private TBoxAnswerer, private TSoundOutput {
 public:
     TDesk();
     ~TDesk() override;
@@ -47,10 +48,18 @@ public:
     std::function<void()> WhileBoxIsOpen;
     /// What the next file dialogs choose; nothing cancels them.
     std::optional<std::string> FileToChoose;
+    /// What was played: a file's path, "msgsound" for the built-in sound, or "beep".
+    TStringList Sounds;
+    bool HasSoundDevice = true;
 
 private:
     TModalResult Answer(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons) override;
     std::optional<std::string> ChooseFile() override { return FileToChoose; }
+
+    bool HasDevice() override { return HasSoundDevice; }
+    void PlayFile(std::string_view path) override { Sounds.emplace_back(path); }
+    void PlayBuiltIn() override { Sounds.emplace_back("msgsound"); }
+    void Beep() override { Sounds.emplace_back("beep"); }
 
     std::optional<TApplication> FApplication;
 };

@@ -4,10 +4,10 @@
 #include "platform/system/Library.h"
 #include "platform/system/Registry.h"
 #include "platform/system/Workbook.h"
+#include "tests/support/Desk.h"
 #include "tests/support/Failure.h"
 #include "tests/support/Files.h"
 
-#include <QTemporaryDir>
 #include <gmock/gmock.h>
 
 #include <random>
@@ -33,8 +33,8 @@ protected:
     Storage() { SetSettingsDirectory(Folder + "settings"); }
     ~Storage() override { SetSettingsDirectory(""); }
 
-    QTemporaryDir Temporary;
-    const std::string Folder = Temporary.path().toStdString() + '/';
+    TTemporaryFolder Temporary;
+    const std::string Folder = Temporary.Path;
 };
 
 } // namespace
