@@ -1,0 +1,26 @@
+#include "tests/support/HostTest.h"
+
+#include "platform/system/Environment.h"
+#include "standin/backoffice/Logins.h"
+#include "tests/support/Files.h"
+
+HostTest::HostTest() : Session(Client, ManagerLogin().OpCode, ManagerLogin().Password) {
+    Client.Requests.clear();
+    HostContext = &Session.Context;
+    for (const char* name : {"KvGear.ini", "kvgearclient.ini"})
+        WriteBytes(HostDirectory() + name, "");
+}
+
+HostTest::~HostTest() {
+    HostContext = nullptr;
+}
+
+void HostTest::LogInAsManager() {
+    Session.LogIn(ManagerLogin().OpCode, ManagerLogin().Password);
+    Client.Requests.clear();
+}
+
+void HostTest::LogInAsClerk() {
+    Session.LogIn(ClerkLogin().OpCode, ClerkLogin().Password);
+    Client.Requests.clear();
+}
