@@ -1,0 +1,55 @@
+#include "framework/monitor/Intervals.h"
+
+#include "tests/support/UiTest.h"
+
+using IntervalsTest = UiTest;
+
+TEST_F(IntervalsTest, BothEndsBelongAndEmptyOrInfiniteOnesAreOpen) {
+    const std::tuple<const char*, double, bool> cases[] = {
+        {"", 0, false},           {"(,)", -1e300, true},    {"(-INF,0)", 0, true},
+        {"(-INF,0)", -5, true},   {"(-INF,0)", 0.001, false}, {"(0.05,0.1)", 0.05, true},
+        {"(0.05,0.1)", 0.1, true}, {"(0.05,0.1)", 0.049, false}, {" ( 2 , Inf ) ", 3, true},
+        {"(1,2) (3,4)", 2.5, false}, {"(1,2)(3,4)", 4, true}, {"(1,2),(3,4)", 3, true},
+        {"(1,2", 1, false},
+    };
+    for (const auto& [set, value, holds] : cases)
+        EXPECT_EQ(InIntervals(set, value), holds) << set << " " << value;
+}
+
+TEST_F(IntervalsTest, AnEndThatIsNoNumberIsReportedAndEndsTheSearch) {
+    for (const char* set : {"(a,2)(0,9)", "(0,5%)", "(1)"}) {
+        EXPECT_FALSE(InIntervals(set, 1)) << set;
+        ASSERT_EQ(Boxes.size(), 1u) << set;
+        EXPECT_EQ(Boxes[0].Buttons, mbOKCancel);
+        EXPECT_THAT(TakeBoxes(), ElementsAre("区间转换发现非法数字！"));
+    }
+}
+
+TEST_F(IntervalsTest, TheGravestLevelThatHoldsTheValueWins) {
+    EXPECT_EQ(LevelFromIntervals({"(0.05,0.1)", "", "", "", "(0.08,inf)"}, 0.09), "5");
+    EXPECT_EQ(LevelFromIntervals({"(0.05,0.1)", "", "", "", "(0.08,inf)"}, 0.06), "1");
+    EXPECT_EQ(LevelFromIntervals({"", "", "(1,2)", "", ""}, 2), "3");
+    EXPECT_EQ(LevelFromIntervals({"", "", "(1,2)", "", ""}, 3), "0");
+    EXPECT_EQ(LevelFromIntervals({"", " ", "", "", ""}, 3), "-1");
+}
+
+TEST_F(IntervalsTest, TheCheckNamesTheFirstFault) {
+    for (const char* set : {"", "  ", "(1,2) (3,4)", "(,)", "(-INF, -0.1)(0.1 ,inf)"})
+        EXPECT_TRUE(CheckIntervals(set)) << set;
+
+    const std::pair<const char*, const char*> cases[] = {
+        {"(1,2", "(1,2 必须被包含在括号内！"},
+        {"(1,2) 3,4) (5,6)", "3,4) (5,6) 必须被包含在括号内！"},
+        {"(1,2)x(3,4)", "x(3,4) 必须被包含在括号内！"},
+        {"1,2)", "1,2) 缺少左括号，请修改后继续！"},
+        {"(1,2)(3)(4)", "(3) 缺少逗号，请修改后继续！"},
+        {"(INF,2)", "(inf,2) 左端点不能填写为inf，请修改后继续！"},
+        {"(1,-inf)", "(1,-inf) 右端点不能填写为-inf，请修改后继续！"},
+        {"(1,2,3)", "(1,2,3) 输入项必须为实数，-inf， inf或者空（代表该方向无穷），请修改后继续！"},
+        {"(5,5)", "(5,5) 必须保持递增有序（5<5不成立），请修改后继续！"},
+    };
+    for (const auto& [set, message] : cases) {
+        EXPECT_FALSE(CheckIntervals(set)) << set;
+        EXPECT_THAT(TakeBoxes(), ElementsAre(Concat("格式错误：区间 ", message)));
+    }
+}
