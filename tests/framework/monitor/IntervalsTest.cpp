@@ -6,10 +6,18 @@ using IntervalsTest = UiTest;
 
 TEST_F(IntervalsTest, BothEndsBelongAndEmptyOrInfiniteOnesAreOpen) {
     const std::tuple<const char*, double, bool> cases[] = {
-        {"", 0, false},           {"(,)", -1e300, true},    {"(-INF,0)", 0, true},
-        {"(-INF,0)", -5, true},   {"(-INF,0)", 0.001, false}, {"(0.05,0.1)", 0.05, true},
-        {"(0.05,0.1)", 0.1, true}, {"(0.05,0.1)", 0.049, false}, {" ( 2 , Inf ) ", 3, true},
-        {"(1,2) (3,4)", 2.5, false}, {"(1,2)(3,4)", 4, true}, {"(1,2),(3,4)", 3, true},
+        {"", 0, false},
+        {"(,)", -1e300, true},
+        {"(-INF,0)", 0, true},
+        {"(-INF,0)", -5, true},
+        {"(-INF,0)", 0.001, false},
+        {"(0.05,0.1)", 0.05, true},
+        {"(0.05,0.1)", 0.1, true},
+        {"(0.05,0.1)", 0.049, false},
+        {" ( 2 , Inf ) ", 3, true},
+        {"(1,2) (3,4)", 2.5, false},
+        {"(1,2)(3,4)", 4, true},
+        {"(1,2),(3,4)", 3, true},
         {"(1,2", 1, false},
     };
     for (const auto& [set, value, holds] : cases)

@@ -1,5 +1,6 @@
 #include "services/Kvutilsx.h"
 #include "tests/support/Failure.h"
+#include "tests/support/TestClock.h"
 
 #include <gmock/gmock.h>
 
@@ -43,6 +44,12 @@ TEST(LineLists, LookUpTrimmedColumns) {
     EXPECT_THAT(SplitByBar("a"), ElementsAre());
 }
 
+TEST(LineLists, TheLargestValueOfAColumnIsReadAsItIsShown) {
+    EXPECT_EQ(MaxColumnValue({"a|1,234.5|", "b|-3|"}, 1), 1234.5);
+    EXPECT_EQ(MaxColumnValue({"a|-7|", "b|-3|"}, 1), -3);
+    EXPECT_EQ(MaxColumnValue({}, 1), -9e9);
+}
+
 TEST(Figures, GetTheirCommasAndLoseThem) {
     EXPECT_EQ(FloatAsComma(-1234.5675, true), "-1,234.568");
     EXPECT_EQ(StrAsComma("1234.50"), "1,234.50");
@@ -66,6 +73,12 @@ TEST(DateTimes, TimesAreSixDigits) {
     EXPECT_TRUE(IsValidTime("23 59 59"));
     for (const char* text : {"240000", "96000", "60", "-5", "9:30", ""})
         EXPECT_FALSE(IsValidTime(text)) << text;
+}
+
+TEST(DateTimes, DaysAreCountedBackAcrossMonths) {
+    const TTestClock clock(20240305);
+    EXPECT_EQ(TodayString(), "20240305");
+    EXPECT_EQ(DateStringBack(30), "20240204");
 }
 
 TEST(DateTimes, MasksAreFilledIn) {
