@@ -33,8 +33,8 @@ create table entrustdirections (
     c_entrust_direction text primary key, vc_direction_name text, c_stock_bs text, c_fund_bs text,
     c_report_bs text, vc_direction_caption text);
 insert into entrustdirections values
-    ('1', '买入', '1', '2', 'B', '证券买入'), ('2', '卖出', '2', '1', 'S', '证券卖出'),
-    ('3', '融资回购', '2', '1', 'B', '债券融资回购'), ('4', '融券回购', '1', '2', 'S', '债券融券回购');
+    ('1', '买入', '1', '2', '1', '证券买入'), ('2', '卖出', '2', '1', '2', '证券卖出'),
+    ('3', '融资回购', '2', '1', '1', '债券融资回购'), ('4', '融券回购', '1', '2', '2', '债券融券回购');
 
 -- en_close_price is yesterday's close; l_turnover_amount counts the circulating shares.
 create table stockcodes (
