@@ -19,6 +19,11 @@ public:
     /// Also follows a change that the program makes.
     TNotifyEvent OnChange;
     TNotifyEvent OnDblClick;
+
+private:
+    void LimitLength(int needed);
+
+    int FMaxLength = 0;
 };
 
 /// Many lines of plain text.

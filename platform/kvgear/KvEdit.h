@@ -52,5 +52,7 @@ public:
     TValidateEvent OnValidate;
 
 private:
+    bool CheckText();
+
     TKvEditOptions FOptions;
 };

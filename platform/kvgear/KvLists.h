@@ -4,6 +4,7 @@
 
 #include "platform/kvgear/KvEdit.h"
 
+class TItemRows;
 class TItemsUpdate;
 
 /// A control that offers items. Changing them fires no event.
@@ -21,11 +22,17 @@ public:
     void SetValueWidth(int pixels);
 
 protected:
-    using TControl::TControl;
-    virtual void ItemsChanged() = 0;
+    TKvItemsControl(TComponent* owner, std::string name, QWidget* widget);
+
+    /// What the control's list shows.
+    TItemRows& Rows() const { return *FRows; }
+    /// Shows every item.
+    virtual void ItemsChanged();
+
+    TStringList FItems;
 
 private:
-    TStringList FItems;
+    TItemRows* FRows;
 };
 
 class TItemsUpdate {
@@ -74,6 +81,11 @@ public:
 
 protected:
     void ItemsChanged() override;
+
+private:
+    void Choose(int index);
+
+    int FItemIndex = -1;
 };
 
 /// Any number of ticks among the items. Ticked ids outlive a change of the items, so the text
@@ -100,6 +112,14 @@ public:
 
 protected:
     void ItemsChanged() override;
+
+private:
+    void Toggle(int index);
+    void SetIds(TStringList ids);
+    void ShowTicks();
+
+    TStringList FIds;
+    bool FMultiChecked = true;
 };
 
 class TKvListBox : public TKvItemsControl {
@@ -115,9 +135,6 @@ public:
 
     TNotifyEvent OnClick;
     TNotifyEvent OnDblClick;
-
-protected:
-    void ItemsChanged() override;
 };
 
 /// New items are unticked.

@@ -7,6 +7,7 @@
 class TKvStockInput : public TKvItemsControl {
 public:
     TKvStockInput(TComponent* owner, std::string name);
+    ~TKvStockInput() override;
     std::string ClassName() const override { return "TKvStockInput"; }
 
     std::string Text() const;
@@ -26,4 +27,19 @@ public:
 
 protected:
     void ItemsChanged() override;
+
+private:
+    struct TStock;
+
+    const TStock* Current() const;
+    void OfferForTyped();
+    void Offer(std::string_view typed);
+    void CompleteName();
+
+    std::vector<TStock> FStocks;
+    /// Of each row of the list, its place in FStocks.
+    std::vector<std::size_t> FOffered;
+    /// The exchange that was chosen with the code in the input.
+    std::string FMeantCode;
+    std::string FMeantExchange;
 };

@@ -21,6 +21,8 @@ namespace {
 
 /// Brings the widget's window to the front, as reaching for it with the mouse does.
 QWidget& Reach(QWidget& widget, std::string_view name) {
+    if (QWidget* list = QApplication::activePopupWidget())
+        list->close();
     Settle();
     if (!widget.isVisible() || !widget.isEnabled())
         throw Exception(Concat(name, " is hidden or disabled"));
