@@ -4,12 +4,14 @@
 
 #include <optional>
 
-class TdxTreeList;
+class TGridView;
+struct TGridModel;
 
 /// A column shows the field of the row lines that has its own index: columns count in the order
 /// of their making, wherever the operator moves them.
 struct TdxTreeListColumn {
     std::string Caption;
+    /// The column is shown wider where its texts need it, until the operator sizes it himself.
     int Width = 80;
     int Tag = 0;
     int BandIndex = 0;
@@ -59,7 +61,10 @@ public:
     void AddColumn(TdxTreeListColumn column);
     void SetColumn(int index, TdxTreeListColumn column);
     void SetColumnVisible(int index, bool visible);
+    /// The window's own caption: it says what the column holds now, and is never stored.
     void SetColumnCaption(int index, std::string caption);
+    /// The operator's name for the column, which the stored layout keeps.
+    void RenameColumn(int index, std::string caption);
     void DestroyColumns();
     /// The indexes of all columns, hidden ones too, from left to right.
     std::vector<int> ColumnOrder() const;
@@ -87,6 +92,7 @@ public:
     const TStringList& Lines() const;
     void SetLine(int row, std::string line);
     void AddMyItems(TStringList lines);
+    /// Rows that are added afterwards show at the same scroll position.
     void ClearMyItems();
     /// Before the given row; at the end when that is Count().
     void InsertLine(int row, std::string line);
@@ -138,6 +144,9 @@ public:
     void KvPrintSetUp();
     void SaveAllToFile();
 
+    /// Commits an open editor; false when its text is refused.
+    bool Validate() override;
+
     /// Must send no request and open no box; an exception leaves the cell in its own colours.
     std::function<void(TCellPaint& cell)> OnCustomDrawCell;
     /// The text of a column's footer cell; without a handler it is the footer line's field.
@@ -147,4 +156,11 @@ public:
     TNotifyEvent OnClick;
     TNotifyEvent OnDblClick;
     std::function<void(TKey key)> OnKeyDown;
+
+private:
+    friend class TGridView;
+
+    TGridView& View() const;
+
+    std::unique_ptr<TGridModel> FModel;
 };

@@ -17,9 +17,6 @@
 #include <QtTest/qtestkeyboard.h>
 #include <QtTest/qtestmouse.h>
 
-namespace {
-
-/// Brings the widget's window to the front, as reaching for it with the mouse does.
 QWidget& Reach(QWidget& widget, std::string_view name) {
     if (QWidget* list = QApplication::activePopupWidget())
         list->close();
@@ -35,8 +32,6 @@ QWidget& Reach(QWidget& widget, std::string_view name) {
     }
     return widget;
 }
-
-} // namespace
 
 TComponent* FindComponent(const TComponent& root, std::string_view name) {
     for (TComponent* component : root.Components())
@@ -83,6 +78,10 @@ void Type(const TComponent& form, std::string_view name, std::string_view text) 
     Focus(form, name);
     if (!Find(form, name).Focused())
         throw Exception(Concat(name, " did not get the focus"));
+    TypeOver(text);
+}
+
+void TypeOver(std::string_view text) {
     Press("Ctrl+A");
     Press("Del");
     for (const QChar character : ToQt(text)) {

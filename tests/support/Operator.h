@@ -21,10 +21,15 @@ void Settle();
 /// Whether the control is on view, with its page and form.
 bool OnView(const TControl& control);
 
+/// Brings the widget's window to the front, as reaching for it with the mouse does.
+QWidget& Reach(QWidget& widget, std::string_view name);
+
 /// Clicks a button, a box or a menu item, which must be on view and enabled.
 void Click(const TComponent& form, std::string_view name);
 /// Goes into an edit and types over its text; the focus stays there.
 void Type(const TComponent& form, std::string_view name, std::string_view text);
+/// Types over the text of the edit that has the focus.
+void TypeOver(std::string_view text);
 /// Goes into a control.
 void Focus(const TComponent& form, std::string_view name);
 /// Presses a key such as "Tab", "Return", "Esc", "Down" or "Alt+Q" where the focus is.
