@@ -6,6 +6,7 @@
 //     {"asset_ratio",    "资产比例", 120, TwoDecimals},
 //     {"en_balance",     "可用资金",  80, Fixed(2), {.Visible = false, .Sum = true}},
 
+#include "framework/monitor/AlertLevels.h"
 #include "platform/forms/Graphics.h"
 #include "services/server/Reply.h"
 
@@ -29,27 +30,37 @@ struct TCellFormat {
     TCellFormat ShownAs(const TCellFormat& text) const {
         return {Code, Precision, DictNo, text.Convert, text.Compute};
     }
+
+    /// Whether the code is one of those with decimals: "F", "A", "P" and "%".
+    bool IsFigure() const;
+    /// The text by Convert, else by the dictionary, else by the code; empty for "as received".
+    TConvert Converter() const;
 };
 
+// The constants are inline so that they are ready before any table that follows this header.
+
 // The grid wrapper's own formats.
-extern const TCellFormat AsReceived;  ///< "C"
-extern const TCellFormat WholeNumber; ///< "N"
-extern const TCellFormat TimeOfDay;   ///< "T"
-extern const TCellFormat Amount;      ///< "A": the operator's decimals for amounts
-extern const TCellFormat Price;       ///< "P": the operator's decimals for prices
-TCellFormat Fixed(int decimals);      ///< "F"
-TCellFormat Percent(int decimals);    ///< "%": a hundred times the value
+inline const TCellFormat AsReceived{'C'};
+inline const TCellFormat WholeNumber{'N'};
+inline const TCellFormat TimeOfDay{'T'};
+/// In a wrapped grid these two take the operator's decimals for amounts and for prices.
+inline const TCellFormat Amount{'A', 0};
+inline const TCellFormat Price{'P', 3};
+TCellFormat Fixed(int decimals);   ///< "F"
+TCellFormat Percent(int decimals); ///< "%": a hundred times the value
 TCellFormat DictCaption(int dictNo);
 
-// Texts that windows make themselves.
-extern const TCellFormat Money;       ///< 1,234.50
-extern const TCellFormat TwoDecimals; ///< 1234.50
-extern const TCellFormat LevelName;   ///< raises on a code that is no number
+// Texts that windows make themselves; their code is "C".
 TCellFormat Decimals(int decimals);
 TCellFormat CommaDecimals(int decimals);
 TCellFormat Converted(TCellFormat::TConvert convert);
 /// A cell that is worked out from the whole row; its field need not be in the reply.
 TCellFormat Computed(TCellFormat::TCompute compute);
+inline const TCellFormat Money = CommaDecimals(2);  ///< 1,234.50
+inline const TCellFormat TwoDecimals = Decimals(2); ///< 1234.50
+/// Raises on a code that is no number.
+inline const TCellFormat LevelName =
+    Converted([](std::string_view code) { return std::string(AlertLevelName(code)); });
 
 struct TColumnOptions {
     bool Visible = true;
