@@ -1,0 +1,79 @@
+#include "framework/grid/Column.h"
+
+#include "platform/system/Numbers.h"
+#include "services/reference/Dictionaries.h"
+#include "services/utils/DateTimes.h"
+#include "services/utils/Figures.h"
+
+namespace {
+
+int IntegerOf(std::string_view received) {
+    return TField(received).GetAsInteger();
+}
+
+double FloatOf(std::string_view received) {
+    return TField(received).GetAsFloat();
+}
+
+TCellFormat::TConvert DictionaryText(int dictNo) {
+    return [dictNo](std::string_view code) {
+        return dictNo > 0 ? Dictionary().CaptionOf(dictNo, code)
+                          : GetIntDictionary().GetCaption(-dictNo, IntegerOf(code));
+    };
+}
+
+} // namespace
+
+bool TCellFormat::IsFigure() const {
+    return Code == 'F' || Code == 'A' || Code == 'P' || Code == '%';
+}
+
+TCellFormat::TConvert TCellFormat::Converter() const {
+    if (Convert)
+        return Convert;
+    if (DictNo != 0)
+        return DictionaryText(DictNo);
+    switch (Code) {
+    case 'N':
+        // Not through an int: a holding can exceed two thousand million shares.
+        return [](std::string_view number) { return TruncAsComma(FloatOf(number)); };
+    case 'T':
+        return [](std::string_view time) { return IntToTimeStr(IntegerOf(time)); };
+    case '%':
+        return [decimals = Precision](std::string_view ratio) {
+            return FloatAsCommaPrec(decimals, FloatOf(ratio) * 100) + '%';
+        };
+    default:
+        return IsFigure() ? CommaDecimals(Precision).Convert : nullptr;
+    }
+}
+
+TCellFormat Fixed(int decimals) {
+    return {'F', decimals};
+}
+
+TCellFormat Percent(int decimals) {
+    return {'%', decimals};
+}
+
+TCellFormat DictCaption(int dictNo) {
+    return {.DictNo = dictNo};
+}
+
+TCellFormat Decimals(int decimals) {
+    return Converted([decimals](std::string_view number) { return FormatFixed(number, decimals); });
+}
+
+TCellFormat CommaDecimals(int decimals) {
+    return Converted([decimals](std::string_view number) {
+        return FormatFixed(number, decimals, TThousands::Commas);
+    });
+}
+
+TCellFormat Converted(TCellFormat::TConvert convert) {
+    return {.Convert = std::move(convert)};
+}
+
+TCellFormat Computed(TCellFormat::TCompute compute) {
+    return {.Compute = std::move(compute)};
+}
