@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcutEvent>
 
 namespace {
 
@@ -42,6 +43,14 @@ TButtonControl::TButtonControl(TComponent* owner, std::string name, QWidget* wid
     : TControl(owner, std::move(name), widget) {
     widget->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     SetCaption(caption);
+    // Qt would click a moment after the key, when a refusal's box may be open already.
+    FilterEvents(*widget, [this](QEvent& event) {
+        if (event.type() != QEvent::Shortcut || static_cast<QShortcutEvent&>(event).isAmbiguous())
+            return false;
+        const THandlerScope scope;
+        As<QAbstractButton>(*this).click();
+        return true;
+    });
 }
 
 std::string TButtonControl::Caption() const {

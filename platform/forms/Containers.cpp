@@ -3,9 +3,22 @@
 #include "platform/forms/private/Qt.h"
 
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
+
+namespace {
+
+bool IsPageKey(const QEvent& event) {
+    if (event.type() != QEvent::KeyPress)
+        return false;
+    const auto& stroke = static_cast<const QKeyEvent&>(event);
+    return stroke.modifiers().testFlag(Qt::ControlModifier) &&
+           (stroke.key() == Qt::Key_Tab || stroke.key() == Qt::Key_Backtab);
+}
+
+} // namespace
 
 TPanel::TPanel(TComponent* owner, std::string name)
     : TContainer(owner, std::move(name), new QWidget, 0) {}
@@ -30,12 +43,17 @@ TPageControl::TPageControl(TComponent* owner, std::string name)
     auto& pages = As<QTabWidget>(*this);
     QObject::connect(&pages, &QTabWidget::currentChanged, [this] { Dispatch(OnChange); });
     // An edit must be asked before its page is hidden, or its bad value would slip through.
-    FilterEvents(*pages.tabBar(), [this, &pages](QEvent& event) {
-        if (event.type() != QEvent::MouseButtonPress)
-            return false;
+    const auto refused = [this, &pages] {
         pages.tabBar()->setFocus();
         return !Enter();
+    };
+    FilterEvents(*pages.tabBar(), [refused](QEvent& event) {
+        const QEvent::Type type = event.type();
+        return (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
+                type == QEvent::Wheel) &&
+               refused();
     });
+    FilterEvents(pages, [refused](QEvent& event) { return IsPageKey(event) && refused(); });
 }
 
 int TPageControl::ActivePageIndex() const {

@@ -6,6 +6,7 @@
 #include "platform/system/Clock.h"
 #include "platform/system/Numbers.h"
 
+#include <QKeyEvent>
 #include <QRegularExpression>
 
 #include <climits>
@@ -112,9 +113,17 @@ void Regroup(TEdit& edit) {
     const QString grouped = Grouped(text);
     Rewrite(edit, grouped);
     qsizetype cursor = grouped.size();
-    while (cursor > 0 && (behind > 0 || grouped[cursor - 1] == ','))
+    while (cursor > 0 && behind > 0)
         behind -= grouped[--cursor] != ',';
     widget.setCursorPosition(static_cast<int>(cursor));
+}
+
+/// A deleted separator would come back at once, so the key takes the digit beyond it.
+void SkipSeparator(QLineEdit& edit, int key) {
+    const int step = key == Qt::Key_Delete ? 1 : key == Qt::Key_Backspace ? -1 : 0;
+    const int doomed = edit.cursorPosition() + std::min(step, 0);
+    if (step != 0 && !edit.hasSelectedText() && edit.text().mid(doomed, 1) == ",")
+        edit.setCursorPosition(edit.cursorPosition() + step);
 }
 
 } // namespace
@@ -123,9 +132,17 @@ TKvEdit::TKvEdit(TComponent* owner, std::string name, TKvEditOptions options)
     : TEdit(owner, std::move(name), options.Text), FOptions(std::move(options)) {
     SetKind(FOptions.Kind);
     SetReadOnly(FOptions.ReadOnly);
-    QObject::connect(&As<QLineEdit>(*this), &QLineEdit::textEdited, [this] {
-        if (FOptions.CommaAtChange && IsNumber(Kind()))
+    if (!FOptions.CommaAtChange)
+        return;
+    auto& edit = As<QLineEdit>(*this);
+    QObject::connect(&edit, &QLineEdit::textEdited, [this] {
+        if (IsNumber(Kind()))
             Regroup(*this);
+    });
+    FilterEvents(edit, [this, &edit](QEvent& event) {
+        if (event.type() == QEvent::KeyPress && IsNumber(Kind()))
+            SkipSeparator(edit, static_cast<QKeyEvent&>(event).key());
+        return false;
     });
 }
 

@@ -93,6 +93,8 @@ void TypeOver(std::string_view text) {
 
 void Press(std::string_view key) {
     QWidget* target = QApplication::activePopupWidget();
+    if (target && target->focusWidget())
+        target = target->focusWidget();
     if (!target)
         target = QApplication::focusWidget();
     if (!target)

@@ -163,7 +163,7 @@ TEST_F(FormTest, ATimerTicksNeitherInsideItselfNorWhenStoppedOrClosed) {
     Time.Advance(25s);
     form.Close();
     Time.Advance(1h);
-    EXPECT_THAT(TakeLog(), ElementsAre("tick", "tick", "close"));
+    EXPECT_THAT(TakeLog(), ElementsAre("tick", "tick", "close", "destroy", "freed"));
 }
 
 TEST_F(FormTest, PostedMessagesComeLaterInOrderAndNotToAClosedForm) {

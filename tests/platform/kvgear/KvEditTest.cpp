@@ -72,8 +72,7 @@ TEST_F(KvEditTest, SeparatorsFollowTheTypingAndLimitsHoldIt) {
     for (const char* key : {"Home", "Right", "0", "9", "Backspace"})
         Press(key);
     EXPECT_EQ(amount.Text(), "10,234,567.5");
-    for (const char* key : {"Del", "Del"})
-        Press(key);
+    Press("Del");
     EXPECT_EQ(amount.Text(), "1,034,567.5");
 
     Type(form, "edtDate", "2024061799");
