@@ -299,6 +299,9 @@ TKvListBox::TKvListBox(TComponent* owner, std::string name)
     };
     QObject::connect(&list, &QListView::clicked, [this, tell] { tell(OnClick); });
     QObject::connect(&list, &QListView::doubleClicked, [this, tell] { tell(OnDblClick); });
+    FilterEvents(*list.viewport(), [this](QEvent& event) {
+        return event.type() == QEvent::MouseButtonPress && !Enter();
+    });
     // A choice by keyboard is a click too.
     FilterEvents(list, [this, tell, &list](QEvent& event) {
         if (event.type() != QEvent::KeyPress)

@@ -65,7 +65,8 @@ public:
     /// Chooses the first item with that value, or none; says whether there was one.
     bool SelectValue(std::string_view value);
 
-    /// The chosen item's value and its text; empty without a choice.
+    /// The chosen item's value and its text; empty without a choice. An item without a
+    /// separator gives itself for both.
     std::string GetAsString() const;
     std::string GetAsString2() const;
     /// 0 for a value that is no number.
@@ -89,7 +90,8 @@ private:
 };
 
 /// Any number of ticks among the items. Ticked ids outlive a change of the items, so the text
-/// may be set before the items are filled.
+/// may be set before the items are filled. The operator's next tick drops the ids that are not
+/// offered, and the Delete key drops all.
 class TKvCheckCombo : public TKvItemsControl {
 public:
     TKvCheckCombo(TComponent* owner, std::string name, TStringList items = {});

@@ -190,4 +190,11 @@ void TKvStockInput::Offer(std::string_view typed) {
     QRect area = Widget()->rect();
     area.setWidth(std::max(area.width(), Rows().ListWidth()));
     completer.complete(area);
+    // Enter takes the current row, which must not be another security than the one in the input.
+    const auto current =
+        std::ranges::find(FOffered, Current(), [&](std::size_t i) { return &FStocks[i]; });
+    if (current != FOffered.end()) {
+        const int row = static_cast<int>(current - FOffered.begin());
+        completer.popup()->setCurrentIndex(completer.completionModel()->index(row, 0));
+    }
 }

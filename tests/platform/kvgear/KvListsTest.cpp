@@ -1,10 +1,11 @@
 #include "platform/forms/private/Qt.h"
 #include "tests/platform/SampleFormTest.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QListView>
 #include <QWheelEvent>
+#include <QtTest/qtestmouse.h>
 
 namespace {
 
@@ -112,6 +113,13 @@ TEST_F(KvListsTest, ListBoxesKeepChoiceAndTicksWhenOneItemChanges) {
     EXPECT_THAT(TakeLog(), ElementsAre("click", "click"));
     EXPECT_EQ(list.ItemIndex(), 2);
     EXPECT_TRUE(list.Checked(1));
+
+    form.lbxLevels.OnExit = [&] { form.lbxLevels.SetFocus(); };
+    Focus(form, "lbxLevels");
+    list.Widget()->setFocus();
+    QListView& view = As<QListView>(list);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, {10, 10});
+    EXPECT_FALSE(list.Checked(0)) << "the control before it has kept the focus";
 
     list.SetItems({"1|代码", "2|名称"});
     EXPECT_EQ(list.ItemIndex(), -1);

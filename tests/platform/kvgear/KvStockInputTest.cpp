@@ -39,7 +39,7 @@ TEST_F(KvStockInputTest, OffersByCodeNameOrAssistantCode) {
 
 TEST_F(KvStockInputTest, ThePickedRowDecidesTheExchange) {
     Type(Form, "edtStock", "000001");
-    for (const char* key : {"Down", "Down", "Return"})
+    for (const char* key : {"Down", "Return", "F4", "Return"})
         Press(key);
     Input.SetItems(Input.Items());
     EXPECT_EQ(Input.Text(), "000001");
