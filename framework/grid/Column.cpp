@@ -24,6 +24,13 @@ TCellFormat::TConvert DictionaryText(int dictNo) {
 
 } // namespace
 
+TCellFormat TCellFormat::ShownAs(const TCellFormat& text) const {
+    TConvert convert = text.Converter();
+    if (!convert)
+        convert = [](std::string_view received) { return std::string(received); };
+    return {Code, Precision, DictNo, std::move(convert), text.Compute};
+}
+
 bool TCellFormat::IsFigure() const {
     return Code == 'F' || Code == 'A' || Code == 'P' || Code == '%';
 }

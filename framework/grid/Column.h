@@ -27,9 +27,7 @@ struct TCellFormat {
     TCompute Compute;
 
     /// This code with the text of another format: `Fixed(3).ShownAs(Money)`.
-    TCellFormat ShownAs(const TCellFormat& text) const {
-        return {Code, Precision, DictNo, text.Convert, text.Compute};
-    }
+    TCellFormat ShownAs(const TCellFormat& text) const;
 
     /// Whether the code is one of those with decimals: "F", "A", "P" and "%".
     bool IsFigure() const;

@@ -143,7 +143,7 @@ void TfrmReportSetUpNew::btnTitelClick() {
 void TfrmReportSetUpNew::SaveBasics() {
     btnConfirmClick();
     for (int item = 0; item < std::ssize(FColumnOrder); ++item) {
-        FGrid.SetColumnCaption(FColumnOrder[item], GetCol(hclbxCols.Items()[item], 1));
+        FGrid.RenameColumn(FColumnOrder[item], GetCol(hclbxCols.Items()[item], 1));
         FGrid.SetColumnVisible(FColumnOrder[item], hclbxCols.Checked(item));
     }
     if (FLastFixedPosition)

@@ -65,6 +65,7 @@ public:
     void SetColumnCaption(int index, std::string caption);
     /// The operator's name for the column, which the stored layout keeps.
     void RenameColumn(int index, std::string caption);
+    /// The field definitions go with them.
     void DestroyColumns();
     /// The indexes of all columns, hidden ones too, from left to right.
     std::vector<int> ColumnOrder() const;

@@ -58,6 +58,7 @@ void TdxTreeList::RenameColumn(int index, std::string caption) {
 void TdxTreeList::DestroyColumns() {
     View().CancelEdit();
     FModel->Columns.Clear();
+    FModel->FieldDefs.clear();
     FModel->Rows.SortBy({});
     FModel->FocusedColumn = 0;
     View().ColumnsDestroyed();
