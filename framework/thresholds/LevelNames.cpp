@@ -1,0 +1,30 @@
+#include "framework/thresholds/LevelNames.h"
+
+#include "platform/forms/Boxes.h"
+#include "platform/system/Numbers.h"
+#include "services/reference/Dictionaries.h"
+#include "services/server/Sql.h"
+
+TStatusName DictLevelNames;
+std::string CurrentAlertKinds;
+
+TStatusName StandardLevelNames() {
+    return {"关注", "严重关注", "警戒", "严重警戒", "客户通知"};
+}
+
+TStatusName ReadLevelNames() {
+    const auto name = [](const char* level) { return DictionaryCaption(Dict::LevelNames, level); };
+    return {name("1"), name("2"), name("3"), name("4"), name("5")};
+}
+
+std::string DictionaryCaption(int dictionaryNo, std::string_view value) {
+    std::string caption;
+    ReportFailure({}, [&] {
+        const std::string sql = Concat(
+            " select vc_caption from kvdatrun2..dictionary  where c_value = ", StrToSQLStr(value),
+            "   and l_key = ", IntToStr(dictionaryNo));
+        for (const TRow& row : QuerySql(sql))
+            caption = row.Text("vc_caption");
+    });
+    return caption;
+}
