@@ -4,6 +4,7 @@
 
 #include <optional>
 
+class TGridReport;
 class TGridView;
 struct TGridModel;
 
@@ -137,7 +138,8 @@ public:
     void SaveSetUpToIni(std::string_view section, std::string_view iniFile) const;
     void LoadSetUpToIni(std::string_view section, std::string_view iniFile);
 
-    // Output.
+    // Output, which reports its own failures. Printing keeps the print set-up in the form's
+    // section of the ini file, and goes to a PDF file where there is no printer.
     void KvPrint(std::string_view operatorName, std::string_view formName,
                  std::string_view iniFile);
     void KvPrintPrv(std::string_view operatorName, std::string_view formName,
@@ -162,6 +164,8 @@ private:
     friend class TGridView;
 
     TGridView& View() const;
+    void Output(std::string_view operatorName, std::string_view formName, std::string_view iniFile,
+                const std::function<void(TGridReport&)>& output);
 
     std::unique_ptr<TGridModel> FModel;
 };

@@ -2,20 +2,7 @@
 
 #include "platform/kvgear/private/GridColumns.h"
 #include "platform/kvgear/private/GridRows.h"
-
-/// How a grid goes on paper.
-struct TPrintSetUp {
-    static constexpr int MaxMargin = 50;
-
-    /// Places in the lists of the set-up dialog.
-    int Paper = 0;
-    int Orientation = 0;
-    /// In millimetres.
-    int Margin = 12;
-    /// Whether a grid that is somewhat too wide for the page is printed smaller.
-    bool Shrink = true;
-    bool Colors = true;
-};
+#include "platform/kvgear/private/PrintSetUp.h"
 
 /// All that a grid holds: what its view, its printout and its export are made from.
 struct TGridModel {
@@ -35,7 +22,8 @@ struct TGridModel {
     TStringList FieldDefs;
     std::string FooterLine;
     TFont Font;
-    TPrintSetUp PrintSetUp;
+    /// Nothing until it is loaded or the operator has chosen one.
+    std::optional<TPrintSetUp> PrintSetUp;
     int FocusedColumn = 0;
     bool ShowGrid = true;
     bool ShowFooter = false;

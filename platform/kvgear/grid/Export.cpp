@@ -1,0 +1,188 @@
+#include "platform/forms/Boxes.h"
+#include "platform/forms/private/Qt.h"
+#include "platform/kvgear/private/GridOutput.h"
+#include "platform/system/Numbers.h"
+#include "platform/system/private/Files.h"
+
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <xlsxwriter.h>
+
+#include <map>
+
+namespace {
+
+/// A number as a grid shows it, and the spreadsheet format that shows it the same way.
+struct TFigure {
+    double Value;
+    std::string Format;
+};
+
+/// Nothing for a text that a spreadsheet would not give back as it is: 000300, or 16 digits.
+std::optional<TFigure> FigureOf(const std::string& text) {
+    static const QRegularExpression pattern(
+        R"(\A-?(?:0|[1-9]\d*|[1-9]\d{0,2}(?:,\d{3})+)(?:\.(\d+))?%?\z)");
+    const QRegularExpressionMatch match = pattern.match(ToQt(text));
+    if (!match.hasMatch() ||
+        std::ranges::count_if(text, [](char c) { return c >= '0' && c <= '9'; }) > 15)
+        return std::nullopt;
+
+    TFigure figure{SortValue(text).value_or(0), Contains(text, ",") ? "#,##0" : "0"};
+    if (const qsizetype decimals = match.capturedLength(1))
+        figure.Format += '.' + std::string(decimals, '0');
+    if (text.ends_with('%')) {
+        figure.Value /= 100;
+        figure.Format += '%';
+    }
+    return figure;
+}
+
+std::string CsvField(std::string text) {
+    // A spreadsheet would run such a text as a formula.
+    const std::string_view start = TrimView(text).substr(0, 1);
+    const bool number = start == "-" && text.find_first_not_of("0123456789,.%", 1) == text.npos;
+    if (!start.empty() && Contains("=+-@", start) && !number)
+        text.insert(0, "'");
+    if (text.find_first_of(",;\"\t\r\n") == text.npos)
+        return text;
+    return Concat('"', ReplaceAll(text, "\"", "\"\""), '"');
+}
+
+std::string AsCsv(const TGridSnapshot& grid) {
+    std::string csv = "\xEF\xBB\xBF";
+    const auto add = [&](TStringList texts) {
+        std::ranges::transform(texts, texts.begin(), CsvField);
+        csv += Join(texts, ",") + "\r\n";
+    };
+    add({grid.Title});
+    if (const auto bands = grid.Columns.BandRuns(grid.Shown); !bands.empty()) {
+        TStringList captions;
+        for (const TBandRun& band : bands)
+            captions.resize(band.Last + 1, band.Caption);
+        add(captions);
+    }
+    add(grid.Captions());
+    for (int position = 0; position < grid.RowCount(); ++position)
+        add(grid.Row(position));
+    if (!grid.Footer.empty())
+        add(grid.Footer);
+    return csv;
+}
+
+/// Writes one worksheet from top to bottom, without keeping it in memory.
+class TSheetWriter {
+public:
+    explicit TSheetWriter(const TGridSnapshot& grid) : FGrid(grid) {}
+
+    void Write(const std::string& path) {
+        lxw_workbook_options options{.constant_memory = LXW_TRUE};
+        FBook.reset(workbook_new_opt(path.c_str(), &options));
+        FSheet = FBook ? workbook_add_worksheet(FBook.get(), nullptr) : nullptr;
+        Check(FSheet ? LXW_NO_ERROR : LXW_ERROR_CREATING_TMPFILE);
+
+        WriteHead();
+        for (int position = 0; position < FGrid.RowCount(); ++position)
+            WriteCells(FGrid.Row(position));
+        WriteCells(FGrid.Footer);
+        // Sized last, when the longest text of each column is known.
+        for (int place = 0; place < std::ssize(FWidths); ++place)
+            worksheet_set_column(FSheet, place, place, std::clamp(FWidths[place] + 2, 8, 60),
+                                 nullptr);
+        Check(workbook_close(FBook.release()));
+    }
+
+private:
+    static void Check(lxw_error error) {
+        if (error != LXW_NO_ERROR)
+            throw Exception(Concat("无法生成工作簿（", lxw_strerror(error), "）"));
+    }
+
+    void WriteHead() {
+        lxw_format* title = workbook_add_format(FBook.get());
+        format_set_bold(title);
+        format_set_font_size(title, 14);
+        Check(worksheet_write_string(FSheet, FRow++, 0, FGrid.Title.c_str(), title));
+
+        lxw_format* header = workbook_add_format(FBook.get());
+        format_set_bold(header);
+        format_set_align(header, LXW_ALIGN_CENTER);
+        format_set_bg_color(header, 0xEEF1F5);
+        format_set_border(header, LXW_BORDER_THIN);
+        const auto bands = FGrid.Columns.BandRuns(FGrid.Shown);
+        for (const auto& [caption, first, last] : bands)
+            Check(first == last
+                      ? worksheet_write_string(FSheet, FRow, first, caption.c_str(), header)
+                      : worksheet_merge_range(FSheet, FRow, first, FRow, last, caption.c_str(),
+                                              header));
+        FRow += !bands.empty();
+        for (int place = 0; const std::string& caption : FGrid.Captions()) {
+            FWidths.push_back(WidthOf(caption));
+            Check(worksheet_write_string(FSheet, FRow, place++, caption.c_str(), header));
+        }
+        worksheet_freeze_panes(FSheet, ++FRow, 0);
+    }
+
+    void WriteCells(const TStringList& texts) {
+        for (int place = 0; place < std::ssize(texts); ++place) {
+            const std::string& text = texts[place];
+            FWidths[place] = std::max(FWidths[place], WidthOf(text));
+            // Bare digits are a code, unless their column is aligned as figures are.
+            const bool amounts = FGrid.Columns[FGrid.Shown[place]].Alignment == taRightJustify;
+            if (const auto figure = FigureOf(text); figure && (amounts || figure->Format != "0"))
+                Check(worksheet_write_number(FSheet, FRow, place, figure->Value,
+                                             NumberFormat(figure->Format)));
+            else if (!text.empty())
+                Check(worksheet_write_string(FSheet, FRow, place, text.c_str(), NumberFormat("@")));
+        }
+        ++FRow;
+    }
+
+    /// In digits, near enough: a Chinese character has three bytes and needs over two.
+    static int WidthOf(const std::string& text) { return static_cast<int>(text.size()); }
+
+    lxw_format* NumberFormat(const std::string& pattern) {
+        lxw_format*& format = FFormats[pattern];
+        if (!format) {
+            format = workbook_add_format(FBook.get());
+            format_set_num_format(format, pattern.c_str());
+        }
+        return format;
+    }
+
+    const TGridSnapshot& FGrid;
+    std::unique_ptr<lxw_workbook, lxw_error (*)(lxw_workbook*)> FBook{nullptr, workbook_close};
+    lxw_worksheet* FSheet = nullptr;
+    lxw_row_t FRow = 0;
+    std::vector<int> FWidths;
+    std::map<std::string, lxw_format*> FFormats;
+};
+
+std::string AsWorkbook(const TGridSnapshot& grid) {
+    const QTemporaryDir folder;
+    if (!folder.isValid())
+        throw Exception("无法创建临时文件");
+    const std::string draft = folder.filePath("export.xlsx").toStdString();
+    TSheetWriter(grid).Write(draft);
+    if (auto content = ReadWholeFile(draft))
+        return std::move(*content);
+    throw Exception("无法读取临时文件");
+}
+
+} // namespace
+
+void TdxTreeList::SaveAllToFile() {
+    ReportFailure("导出失败：", [this] {
+        const TGridSnapshot grid(*FModel);
+        const auto path =
+            AskOutputFile("Excel 工作簿(*.xlsx)|*.xlsx|CSV 文件(*.csv)|*.csv", grid.Title);
+        if (!path)
+            return;
+        const std::string content =
+            LowerCase(*path).ends_with(".csv") ? AsCsv(grid) : AsWorkbook(grid);
+        WriteFileSafely(*path, [&](QIODevice& file) {
+            file.write(content.data(), std::ssize(content));
+            return true;
+        });
+    });
+}

@@ -1,0 +1,51 @@
+#include "platform/kvgear/private/GridOutput.h"
+
+#include "platform/forms/Boxes.h"
+#include "platform/forms/private/Qt.h"
+#include "platform/system/Lines.h"
+
+#include <QSaveFile>
+
+TGridSnapshot::TGridSnapshot(const TGridModel& model)
+    : Title(model.Title), Columns(model.Columns), Shown(Columns.Shown()) {
+    if (model.ShowFooter)
+        for (const int column : Shown)
+            Footer.push_back(model.FooterText(column));
+    FLines.reserve(model.Rows.Count());
+    for (int position = 0; position < model.Rows.Count(); ++position)
+        FLines.push_back(model.Rows.Line(model.Rows.RowAt(position)));
+}
+
+TStringList TGridSnapshot::Row(int position) const {
+    TStringList fields = GetCols(FLines[position]);
+    fields.resize(Columns.Count());
+    TStringList texts;
+    texts.reserve(Shown.size());
+    for (const int column : Shown)
+        texts.push_back(std::move(fields[column]));
+    return texts;
+}
+
+TStringList TGridSnapshot::Captions() const {
+    TStringList captions;
+    for (const int column : Shown)
+        captions.push_back(Columns[column].Caption);
+    return captions;
+}
+
+std::optional<std::string> AskOutputFile(std::string_view filter, std::string_view title) {
+    std::string name = Trim(title);
+    std::ranges::replace_if(
+        name,
+        [](char c) {
+            return Contains("/\\:*?\"<>|.\r\n", {&c, 1});
+        },
+        '_');
+    return AskSaveFile(filter, name);
+}
+
+void WriteFileSafely(const std::string& path, const std::function<bool(QIODevice&)>& write) {
+    QSaveFile file(ToQt(path));
+    if (!file.open(QIODevice::WriteOnly) || (write(file) && !file.commit()))
+        throw Exception(Concat("无法写入文件", path, "（", file.errorString().toStdString(), "）"));
+}

@@ -1,0 +1,162 @@
+#include "tests/platform/kvgear/GridFixture.h"
+
+#include "platform/forms/Labels.h"
+#include "platform/kvgear/private/GridReport.h"
+#include "platform/kvgear/private/GridView.h"
+#include "platform/system/private/Files.h"
+
+#include <QPaintEngine>
+#include <QPainter>
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <map>
+
+namespace {
+
+/// A page that notes the texts painted on it, with their colours.
+class TTextPage : public QPaintDevice, QPaintEngine {
+public:
+    TTextPage(const TGridReport& report, int page) : QPaintEngine(AllFeatures) {
+        QPainter painter(this);
+        report.PaintPage(painter, page, 1000);
+    }
+    QPaintEngine* paintEngine() const override { return const_cast<TTextPage*>(this); }
+
+    /// Each text in pieces, one for each script in it.
+    std::string Text;
+    std::map<std::string, TColor> Colors;
+
+private:
+    int metric(PaintDeviceMetric metric) const override {
+        return metric == PdmDevicePixelRatio || metric == PdmDevicePixelRatioScaled
+                   ? QPaintDevice::metric(metric)
+                   : 96;
+    }
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    Type type() const override { return User; }
+    void updateState(const QPaintEngineState&) override {}
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawRects(const QRectF*, int) override {}
+    void drawTextItem(const QPointF&, const QTextItem& item) override {
+        Text += item.text().toStdString();
+        Colors[item.text().toStdString()] = FromQColor(painter()->pen().color());
+    }
+};
+
+class GridOutputTest : public GridFixture {
+protected:
+    std::string Exported(std::string_view name) {
+        FileToChoose = ScratchFile(name);
+        Grid.SaveAllToFile();
+        return ReadWholeFile(*FileToChoose).value_or("");
+    }
+
+    const std::string Ini = ScratchFile("print.ini");
+};
+
+TEST_F(GridOutputTest, PagesHoldEveryCellAndRepeatTheFrame) {
+    FillWide(120);
+    TGridReport report(As<TGridView>(Grid).Model(), "张三");
+    report.Paginate({});
+    ASSERT_GT(report.PageCount(), 4);
+
+    // The texts of all pages on which a row's code stands.
+    std::map<std::string, std::string> besideCode;
+    for (int number = 0; number < report.PageCount(); ++number) {
+        const TTextPage page(report, number);
+        for (const char* text : {"持仓预警", "张三", "2024-06-17", "代码名称", "分组", "合计0"})
+            EXPECT_THAT(page.Text, HasSubstr(text));
+        for (int row = 0; row < Grid.Count(); ++row)
+            if (const std::string code = Grid.GetDisplayValue(row, 0); page.Colors.contains(code)) {
+                besideCode[code] += page.Text;
+                EXPECT_EQ(page.Colors.at(code), RowColor(Grid, row));
+            }
+    }
+    for (const std::string& line : Grid.Lines())
+        for (const std::string& cell : GetCols(line))
+            ASSERT_TRUE(Contains(besideCode[GetCol(line, 0)], cell)) << cell << " of " << line;
+}
+
+TEST_F(GridOutputTest, ThePreviewFollowsTheSetUpWhichIsKeptForTheNextTime) {
+    FillWide(120);
+    const auto pageCaption = [&](TdxTreeList& grid, const std::function<void(TForm&)>& work) {
+        std::string caption;
+        InDialog([&] { grid.KvPrintPrv("张三", "frmGrid", Ini); },
+                 [&](TForm& preview) {
+                     work(preview);
+                     Click(preview, "btnLast");
+                     caption = Find<TLabel>(preview, "lblPage").Caption();
+                 });
+        return caption;
+    };
+    const std::string before = pageCaption(Grid, [](TForm&) {});
+    const std::string after = pageCaption(Grid, [&](TForm& preview) {
+        Grid.ClearMyItems();
+        InDialog(preview, "btnSetUp", [](TForm& setUp) {
+            Type(setUp, "edtMargin", "40");
+            Click(setUp, "btnOk");
+        });
+    });
+    EXPECT_NE(after, before);
+
+    Grid.AddMyItems(WideLines(120));
+    As<TGridView>(Grid).Model().PrintSetUp.reset();
+    EXPECT_EQ(pageCaption(Grid, [](TForm&) {}), after);
+}
+
+TEST_F(GridOutputTest, WithoutAPrinterItPrintsToPdf) {
+    FillHoldings();
+    FileToChoose = ScratchFile("report.pdf");
+    Grid.KvPrint("张三", "frmGrid", Ini);
+    const std::string pdf = ReadWholeFile(*FileToChoose).value_or("");
+    EXPECT_THAT(pdf, StartsWith("%PDF"));
+    EXPECT_THAT(pdf, HasSubstr("%%EOF"));
+
+    FileToChoose = ScratchFile("missing/report.pdf");
+    Grid.KvPrint("张三", "frmGrid", Ini);
+    EXPECT_THAT(TakeBoxes(), ElementsAre(StartsWith("打印失败：")));
+}
+
+TEST_F(GridOutputTest, CsvHoldsWhatIsShownAndNoFormula) {
+    FillHoldings();
+    Grid.SetValue(0, 1, "=1+\"1\"");
+    Grid.SetValue(1, 1, "-2+3");
+    Grid.SetValue(2, 1, " @SUM(A1)");
+    Grid.AddColumn({.Caption = "隐藏", .Visible = false});
+    Grid.SetShowFooter(true);
+    Grid.SetFooterLine("累计[3]||2,070.50|x");
+    ClickHeader(Grid, 2);
+    DragColumn(Grid, 0, 1);
+    EXPECT_EQ(Exported("rows.CSV"), "\xEF\xBB\xBF持仓预警\r\n"
+                                    "名称,代码,盈亏\r\n"
+                                    "'-2+3,000300,-30.00\r\n"
+                                    "' @SUM(A1),600519,900.00\r\n"
+                                    "\"'=1+\"\"1\"\"\",600000,\"1,200.50\"\r\n"
+                                    ",累计[3],\"2,070.50\"\r\n");
+}
+
+TEST_F(GridOutputTest, AFailedExportIsReportedAndSparesTheOldFile) {
+    FillWide(200);
+    for (const char* name : {"rows.csv", "rows.xlsx"}) {
+        const std::string old = Exported(name);
+        ASSERT_GT(old.size(), 8000u);
+        Grid.SetMyTitle(name);
+
+        // As on a full disk.
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit usual;
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit tight{4096, usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &tight);
+        const std::string now = Exported(name);
+        setrlimit(RLIMIT_FSIZE, &usual);
+
+        EXPECT_TRUE(now == old) << name;
+        EXPECT_THAT(TakeBoxes(), ElementsAre(StartsWith("导出失败：")));
+    }
+}
+
+} // namespace
