@@ -46,6 +46,8 @@ TDesk::TDesk() {
         std::fclose(file);
     }
     qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString("offscreen:configfile=" + screen));
+    // No printer is within reach, so printing asks for a file.
+    qputenv("CUPS_SERVER", QByteArray::fromStdString(Folder.Path + "no-printers"));
     qInstallMessageHandler(DropOffscreenNoise);
     static char program[] = "rw_desk";
     static char* arguments[] = {program, nullptr};

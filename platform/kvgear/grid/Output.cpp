@@ -46,6 +46,7 @@ std::optional<std::string> AskOutputFile(std::string_view filter, std::string_vi
 
 void WriteFileSafely(const std::string& path, const std::function<bool(QIODevice&)>& write) {
     QSaveFile file(ToQt(path));
-    if (!file.open(QIODevice::WriteOnly) || (write(file) && !file.commit()))
+    // Committing alone overlooks a failure to write what is still in the buffer.
+    if (!file.open(QIODevice::WriteOnly) || (write(file) && !(file.flush() && file.commit())))
         throw Exception(Concat("无法写入文件", path, "（", file.errorString().toStdString(), "）"));
 }
