@@ -181,7 +181,8 @@ void TdxTreeList::SaveAllToFile() {
         const std::string content =
             LowerCase(*path).ends_with(".csv") ? AsCsv(grid) : AsWorkbook(grid);
         WriteFileSafely(*path, [&](QIODevice& file) {
-            file.write(content.data(), std::ssize(content));
+            if (file.write(content.data(), std::ssize(content)) != std::ssize(content))
+                throw Exception("无法完整写入文件" + *path);
             return true;
         });
     });
