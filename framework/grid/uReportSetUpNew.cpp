@@ -58,7 +58,10 @@ void TfrmReportSetUpNew::LayOut() {
         Stretch{}});
     SetContent(Column{pgcSetUp, Row{btnReset, Stretch{}, btnOK, btnCancel}});
 
-    hedNo.SetWidth(40);
+    for (TControl* button : {&btnFont, &btnModi, &btnSplitSet})
+        button->SetWidth(100);
+    for (TControl* number : {&hedNo, &hedAmountPrec, &hedPricePrec})
+        number->SetWidth(56);
     hcmbFieldName.SetValueWidth(0);
     btnSplitSet.SetHint("设为固定列后，该列之前的列不随滚动条拖动而变化");
     pnlRename.SetVisible(false);
