@@ -1,5 +1,6 @@
 #include "tests/support/HostTest.h"
 
+#include "framework/grid/GridSettings.h"
 #include "platform/system/Environment.h"
 #include "standin/backoffice/Logins.h"
 #include "tests/support/Files.h"
@@ -7,6 +8,7 @@
 HostTest::HostTest() : Session(Client, ManagerLogin().OpCode, ManagerLogin().Password) {
     Client.Requests.clear();
     HostContext = &Session.Context;
+    ForgetSystemPrecisions();
     for (const char* name : {"KvGear.ini", "kvgearclient.ini"})
         WriteBytes(HostDirectory() + name, "");
 }
