@@ -77,6 +77,10 @@ void TButton::Click() {
         Form()->Close(FKind == bkOK ? mrOk : mrCancel);
 }
 
+void TButton::MakeDefault() {
+    As<QPushButton>(*this).setDefault(true);
+}
+
 TSpeedButton::TSpeedButton(TComponent* owner, std::string name, std::string_view caption)
     : TButton(owner, std::move(name), caption) {
     As<TPushButton>(*this).LeastWidth = 25;

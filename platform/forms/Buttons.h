@@ -31,6 +31,8 @@ public:
     bool HasAction() const { return OnClick || FKind == bkOK || FKind == bkCancel; }
     /// Acts as the operator's click does.
     void Click();
+    /// Has Enter press this button in place of the form's default one.
+    void MakeDefault();
 
 protected:
     bool Cancels() const override { return FKind == bkCancel; }

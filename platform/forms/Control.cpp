@@ -111,6 +111,10 @@ void TControl::CloseIme() {
         part->setAttribute(Qt::WA_InputMethodEnabled, false);
 }
 
+void TControl::RemoveTabStop() {
+    FWidget->setFocusPolicy(Qt::ClickFocus);
+}
+
 void TControl::SetFocus() {
     TForm* form = Form();
     if (form && !form->Widget()->isVisible())

@@ -33,6 +33,8 @@ public:
     void SetPopupMenu(TPopupMenu& menu);
     /// Switches the input method off, so that keys give plain characters.
     void CloseIme();
+    /// The Tab key passes the control over; a click still reaches it.
+    void RemoveTabStop();
 
     /// Within its own form only: it never brings a window to the front.
     void SetFocus();
