@@ -8,6 +8,7 @@ namespace {
 constexpr const char* LevelCaptions[] = {"关 注", "严重关注", "警 戒", "严重警戒", "客户通知"};
 constexpr double LargestAmount = 100'000'000'000;
 constexpr int MostDecimals = 10;
+constexpr int UnitWidth = 20;
 
 std::string NameOr(const std::string& name, const TLevelRow& row, std::string_view suffix) {
     return name.empty() ? Concat(row.Name, suffix) : name;
@@ -35,6 +36,7 @@ TLevelEdit::TLevelEdit(TComponent& form, const TLevelRow& row, const TLevelStyle
       Unit(&form, NameOr(row.UnitName, row, "Unit"), style.Unit),
       Note(&form, NameOr(row.NoteName, row, "Note")), FDefaultNote("默认值 " + row.Default),
       FDecimals(style.Decimals), FShownDecimals(style.Decimals) {
+    Unit.SetWidth(UnitWidth);
     Unit.SetVisible(!style.Unit.empty());
     Note.SetFont({.Color = clMaroon});
     ShowNote(FDefaultNote);
@@ -48,7 +50,9 @@ void TLevelEdit::Show(std::string_view threshold) {
     while (decimals < MostDecimals && StrToFloat(FormatFixed(number, decimals)) != number)
         ++decimals;
     UseDecimals(decimals);
+    FLoading = true;
     Edit.SetText(FormatFixed(number, decimals));
+    FLoading = false;
 }
 
 std::string TLevelEdit::Value() const {
@@ -79,7 +83,7 @@ void TLevelEdit::ShowNote(std::string_view text, TAlignment alignment) {
 
 void TLevelEdit::FormatToThousand() {
     const double amount = StrToFloatDef(Edit.Text(), 0);
-    if (amount <= LargestAmount)
+    if (amount <= LargestAmount || FLoading)
         return ShowNote(FormatFixed(amount, FDecimals, TThousands::Commas), taRightJustify);
     ShowInformation("阀值最大值不能大于100,000,000,000.00！");
     Reset();

@@ -40,6 +40,9 @@ public:
     /// The text of an edit that takes text; otherwise a plain number, or it raises.
     std::string Value() const;
 
+    /// Whether the edit's change comes from Show: a stored threshold is never refused.
+    bool Loading() const { return FLoading; }
+
     void SetDecimals(int decimals);
     /// Zero with the edit's decimals, or no text; and the note of the default.
     void Reset();
@@ -59,6 +62,7 @@ private:
     std::string FDefaultNote;
     int FDecimals;
     int FShownDecimals;
+    bool FLoading = false;
 };
 
 /// The edits of one threshold set.

@@ -54,7 +54,7 @@ bool WatchesRisingRatios(int menuId) {
 
 void AmountChange(TLevelEdit& level) {
     const std::string text = Trim(level.Edit.Text());
-    if (StrToFloatDef(text, 0) < 0) {
+    if (StrToFloatDef(text, 0) < 0 && !level.Loading()) {
         ShowInformation("阀值最小值不能小于0！");
         level.Reset();
     } else if (text.empty() || text == "0") {
@@ -110,7 +110,7 @@ TfrmAlertRatioSet::TPage::TPage(TfrmAlertRatioSet& form, const TPageInfo& info)
 }
 
 TfrmAlertRatioSet::TfrmAlertRatioSet(TComponent& owner, const TAlertSetOptions& options)
-    : TForm(owner, {"TfrmAlertRatioSet", "预警阀值设置"}) {
+    : TForm(owner, {"TfrmAlertRatioSet", "预警阀值设置", 399}) {
     std::vector<TAlertKind> kinds;
     bool offersAmounts = false;
     for (const TAlertKind& kind : Kinds)

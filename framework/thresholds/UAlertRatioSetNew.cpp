@@ -32,6 +32,7 @@ constexpr TLevelControls LevelControls[] = {
 };
 // clang-format on
 
+constexpr int NameWidth = 80;
 constexpr double RatioLimit = 10'000'000'000.01;
 
 constexpr std::string_view IntervalHelp = "浮盈率阀值设置采用区间方式,并支持多区间监控\r\n"
@@ -73,6 +74,8 @@ TfrmAlertRatioSetNew::TLevel::TLevel(TComponent& form, TLevelEdit& ratio, const 
                                      const char* checkBox)
     : Ratio(ratio), Name(&form, nameEdit, {.MaxLength = 10, .ReadOnly = true}),
       Watched(&form, checkBox, "启用", Ticked) {
+    Name.SetWidth(NameWidth);
+    Name.RemoveTabStop();
     Watched.OnClick = [this] { Ratio.Edit.SetEnabled(Watched.Checked()); };
     Name.OnExit = [this] { LockName(); };
 }
@@ -145,6 +148,7 @@ void TfrmAlertRatioSetNew::ApplyParams(const TParam& params) {
     if (FAction == TAction::Import) {
         SetCaption(FLevel->ImportCaption);
         SetClientSize(399, 161);
+        hbtnInsert.MakeDefault();
     }
     SetContent(FAction == TAction::Import ? ImportLayout() : EditingLayout());
 

@@ -64,7 +64,7 @@ private:
     TSpeedButton hbtnPath{this, "hbtnPath", "..."};
 
     TKvBitBtn btnSave{this, "btnSave", "保 存", bkDefault};
-    TKvBitBtn hbtnInsert{this, "hbtnInsert", "导 入", bkDefault};
+    TKvBitBtn hbtnInsert{this, "hbtnInsert", "导 入"};
     TKvBitBtn btnCancel{this, "btnCancel", "取消", bkCancel};
 
     std::vector<TAlertKind> FKinds;

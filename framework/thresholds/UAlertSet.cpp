@@ -14,6 +14,9 @@ namespace {
 /// The monitors whose figures alarm by falling: profits, assets, net values and cover ratios.
 constexpr int FallingFigureMenus[] = {641, 642, 673, 678, 682, 690};
 
+/// Shows all six columns beside a scroll bar.
+constexpr int FormWidth = 512;
+
 constexpr std::string_view SelectOneRow = "请先选择一条记录！";
 
 TColumns ThresholdColumns(const TThresholdLevel& level) {
@@ -32,7 +35,7 @@ void ShowAlertSet(const TAlertSetOptions& options) {
 }
 
 TFrmAlertSet::TFrmAlertSet(TComponent& owner, TAlertSetOptions options)
-    : TForm(owner, {"TFrmAlertSet", "预警阀值维护", 461, 310}), FOptions(std::move(options)),
+    : TForm(owner, {"TFrmAlertSet", "预警阀值维护", FormWidth, 310}), FOptions(std::move(options)),
       FLevel(ThresholdLevelOf(FOptions.LevelType)), FKinds(AlertKindsIn(FOptions.KindList)),
       FGrid(dxtlAlertSet) {
     FGrid.AddColumns(ThresholdColumns(FLevel));
