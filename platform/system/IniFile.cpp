@@ -151,7 +151,8 @@ void TIniFile::WriteString(std::string_view section, std::string_view key,
 
     QSaveFile file(QString::fromStdString(path));
     const QByteArray bytes = QByteArray::fromStdString(Join(lines, "\n") + '\n');
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() ||
+        !file.commit())
         throw Exception("无法写入文件" + path + "：" + file.errorString().toStdString());
 }
 

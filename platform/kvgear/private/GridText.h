@@ -9,7 +9,7 @@
 /// A cell's text on one line.
 QString CellText(std::string_view text);
 
-/// Tells how wide texts are without laying them out, which is a hundred times faster.
+/// Tells how wide texts are without laying them out, so that many can be measured.
 class TTextRuler {
 public:
     explicit TTextRuler(const QFontMetricsF& metrics);
