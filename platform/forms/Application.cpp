@@ -5,15 +5,32 @@
 
 #include <QApplication>
 #include <QLibraryInfo>
-#include <QStyle>
+#include <QMdiArea>
+#include <QPainter>
 #include <QTranslator>
 
 namespace {
 
 TApplication* Instance = nullptr;
 
+/// An exclamation mark on an amber disc.
+QIcon AlertIcon() {
+    QPixmap picture(64, 64);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0xF2, 0xA0, 0x1E));
+    painter.drawEllipse(2, 2, 60, 60);
+    painter.setBrush(Qt::white);
+    painter.drawRoundedRect(27, 12, 10, 26, 4, 4);
+    painter.drawEllipse(27, 43, 10, 10);
+    return picture;
+}
+
 void SetLook(QApplication& application) {
     QApplication::setStyle("Fusion");
+    QApplication::setWindowIcon(AlertIcon());
     // Alert colours are chosen for dark text on white, whatever the desktop's theme.
     QPalette palette(ToQColor(clBtnFace));
     palette.setColor(QPalette::Highlight, QColor(0x30, 0x78, 0xC8));
@@ -75,6 +92,11 @@ std::vector<TForm*> TApplication::MDIChildren() const {
             if (form->Style() == fsMDIChild && form->Showing())
                 forms.push_back(form);
     return forms;
+}
+
+void TApplication::ArrangeForms(TArrange how) {
+    if (QMdiArea* area = MdiArea())
+        how == TArrange::Tile ? area->tileSubWindows() : area->cascadeSubWindows();
 }
 
 void TApplication::Run() {

@@ -4,6 +4,8 @@
 
 class QApplication;
 
+enum class TArrange { Cascade, Tile };
+
 /// The host's application object: the message loop, and the owner of every monitor window.
 class TApplication : public TComponent {
 public:
@@ -25,6 +27,8 @@ public:
     std::string Title() const;
     /// The open MDI children, oldest first.
     std::vector<TForm*> MDIChildren() const;
+
+    void ArrangeForms(TArrange how);
 
     /// Runs until the main form is closed.
     void Run();

@@ -39,7 +39,7 @@ TControl::TControl(TComponent* owner, std::string name, QWidget* widget)
     // A container may die before the controls that lie in it, and takes their widgets along.
     QObject::connect(widget, &QObject::destroyed, [this] { FWidget = nullptr; });
     if (TForm* form = Form();
-        form && widget->windowType() != Qt::Dialog && widget->windowType() != Qt::Tool)
+        form && widget->windowType() != Qt::Dialog && widget->windowType() != Qt::ToolTip)
         widget->setParent(form->FUnplaced);
 }
 
@@ -58,6 +58,10 @@ TControl::~TControl() {
 void TControl::SetVisible(bool visible) {
     FVisible = visible;
     FWidget->setVisible(visible);
+}
+
+bool TControl::InFront() const {
+    return FWidget->isVisibleTo(Form()->Widget());
 }
 
 bool TControl::Enabled() const {

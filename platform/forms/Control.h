@@ -20,6 +20,8 @@ public:
     /// The control's own setting, whether or not its form or page is showing.
     bool Visible() const { return FVisible; }
     virtual void SetVisible(bool visible);
+    /// Visible, on pages and panels that are in front; its form need not be showing yet.
+    bool InFront() const;
     bool Enabled() const;
     void SetEnabled(bool enabled);
     void SetHint(std::string_view hint);

@@ -32,7 +32,7 @@ QWidget* MakeWindow(TFormStyle style) {
     }
     case fsNotice: {
         auto* window =
-            new QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+            new QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                                      Qt::WindowDoesNotAcceptFocus);
         window->setAttribute(Qt::WA_ShowWithoutActivating);
         window->setAttribute(Qt::WA_AlwaysShowToolTips);
@@ -45,11 +45,6 @@ QWidget* MakeWindow(TFormStyle style) {
 
 int MarginOf(TFormStyle style) {
     return style == fsDialog ? 10 : style == fsMDIChild ? 4 : 0;
-}
-
-QMdiArea* MdiArea() {
-    const TForm* mainForm = Application().MainForm();
-    return mainForm ? mainForm->Widget()->findChild<QMdiArea*>() : nullptr;
 }
 
 /// Collects the widgets that take the focus, in the order in which the eye meets them.
@@ -133,8 +128,6 @@ void TForm::Place() {
         size.setWidth(FInfo.Width);
     if (FInfo.Height > 0)
         size.setHeight(FInfo.Height);
-    if (FStyle == fsNotice)
-        return widget.resize(size);
 
     size = QLayout::closestAcceptableSize(&widget, size.expandedTo(widget.minimumSizeHint()));
     if (FFrame) {
@@ -152,7 +145,7 @@ void TForm::Open() {
     for (TComponent* component : Components())
         if (auto* button = dynamic_cast<TButton*>(component); button && !button->HasAction())
             button->SetEnabled(false);
-    if (FStyle != fsDialog && FStyle != fsEmbedded)
+    if (FStyle == fsMDIChild || FStyle == fsMDIForm)
         Place();
 }
 
@@ -162,6 +155,7 @@ void TForm::Show() {
     const THandlerScope scope;
     if (QMdiArea* area = FStyle == fsMDIChild ? MdiArea() : nullptr) {
         FFrame = area->addSubWindow(Widget());
+        FFrame->setWindowIcon(QApplication::windowIcon());
         FFrame->setAttribute(Qt::WA_DeleteOnClose, false);
         QObject::connect(FFrame, &QObject::destroyed, [this] { FFrame = nullptr; });
         FilterEvents(*FFrame, [this](QEvent& event) {
@@ -208,6 +202,8 @@ TModalResult TForm::ShowModal() {
         dialog.exec();
     }
     Releasing();
+    FState = TState::Creating;
+    FEntered = nullptr;
     return FResult;
 }
 

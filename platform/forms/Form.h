@@ -45,6 +45,7 @@ public:
     void Show();
     /// Shows an embedded form as the whole content of a page or panel.
     void ShowIn(TContainer& container);
+    /// A dialog that is kept may be shown again, and goes through all its events each time.
     TModalResult ShowModal();
     void Close(TModalResult result = mrCancel);
 

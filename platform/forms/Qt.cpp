@@ -3,6 +3,7 @@
 #include "platform/forms/Application.h"
 
 #include <QApplication>
+#include <QMdiArea>
 
 QFont ToQFont(const TFont& font) {
     QFont result = QApplication::font();
@@ -35,6 +36,11 @@ QWidget* DialogParent() {
         return modal;
     const TForm* mainForm = Application().MainForm();
     return mainForm ? mainForm->Widget() : nullptr;
+}
+
+QMdiArea* MdiArea() {
+    const TForm* mainForm = Application().MainForm();
+    return mainForm ? mainForm->Widget()->findChild<QMdiArea*>() : nullptr;
 }
 
 void FilterEvents(QObject& object, std::function<bool(QEvent&)> filter) {

@@ -39,6 +39,8 @@ TControl* ControlOf(const QWidget* widget);
 
 /// The window over which a dialog opens.
 QWidget* DialogParent();
+/// Null without a main form.
+class QMdiArea* MdiArea();
 
 /// Shows `filter` every event of the object first; true keeps the event from the object.
 void FilterEvents(QObject& object, std::function<bool(QEvent&)> filter);
