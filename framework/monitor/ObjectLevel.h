@@ -9,6 +9,8 @@ struct TObjectLevel {
     const char* IdCaption;
     const char* NameCaption;
     const char* Noun; ///< What messages call such an object.
+
+    bool operator==(const TObjectLevel& other) const { return LevelType == other.LevelType; }
 };
 
 // clang-format off

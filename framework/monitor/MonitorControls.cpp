@@ -1,0 +1,86 @@
+#include "framework/monitor/MonitorControls.h"
+
+#include "platform/system/Lines.h"
+#include "platform/system/Numbers.h"
+
+TDateEdit::TDateEdit(TComponent* owner, std::string name, std::string caption)
+    : TKvEdit(owner, std::move(name),
+              {.Kind = heDate, .Caption = std::move(caption), .AllowEmpty = false}) {}
+
+void TDateEdit::SetDate(int date) {
+    SetText(IntToStr(date));
+}
+
+TDateRange::TDateRange(TComponent* owner, std::string startName, std::string endName,
+                       const char* endLabel)
+    : Start(owner, std::move(startName), "起始日期"), End(owner, std::move(endName), endLabel),
+      FEndLabel(endLabel) {
+    Start.SetDate(Today());
+    End.SetDate(Today());
+}
+
+bool TDateRange::RequireOrder() const {
+    return Require(Start.Date() <= End.Date(), Concat("起始日期不能大于", FEndLabel, "！"));
+}
+
+TSecondsEdit::TSecondsEdit(TComponent* owner, std::string name, std::string text)
+    : TKvEdit(owner, std::move(name),
+              {.Kind = heInteger, .Caption = "输入整数", .Text = std::move(text)}) {
+    SetWidth(48);
+}
+
+void TSecondsEdit::Drive(TTimer& timer) {
+    OnExit = [this, &timer] { timer.SetSeconds(GetAsInteger()); };
+    OnExit();
+}
+
+void TSecondsEdit::Repair(std::string_view text) {
+    if (GetAsInteger() < 1)
+        SetText(text);
+}
+
+TAlertKindBox::TAlertKindBox(TComponent* owner, std::string name,
+                             std::span<const TWatchedKind> kinds)
+    : TKvCheckCombo(owner, std::move(name)), FKinds(kinds) {
+    TStringList items;
+    for (const TWatchedKind& kind : kinds)
+        items.push_back(MakeLine({IntToStr(std::ssize(items) + 1), kind.Caption}));
+    SetItems(std::move(items));
+}
+
+TStringList TAlertKindBox::WatchedFields() const {
+    const std::string ticked = Trim(Text());
+    TStringList fields;
+    for (int digit = 1; const TWatchedKind& kind : FKinds)
+        if (Contains(ticked, IntToStr(digit++)) || ticked.empty())
+            fields.emplace_back(kind.LevelField);
+    return fields;
+}
+
+TFrozenToggle::TFrozenToggle(TComponent* owner, std::string name, TMenu& parent,
+                             const char* include, const char* exclude)
+    : TMenuItem(owner, std::move(name), parent, include) {
+    OnClick = [=, this] {
+        FIncluded = !FIncluded;
+        SetCaption(FIncluded ? exclude : include);
+        Dispatch(OnToggle);
+    };
+}
+
+TGridButton::TGridButton(TMonitorForm* window, std::string name, std::string_view caption,
+                         TGridCommand command)
+    : TKvBitBtn(window, std::move(name), caption) {
+    OnClick = [=] { window->ActiveGrid().Run(command); };
+}
+
+TGridMenuItem::TGridMenuItem(TMonitorForm* window, std::string name, TMenu& parent,
+                             std::string_view caption, TGridCommand command)
+    : TMenuItem(window, std::move(name), parent, caption) {
+    OnClick = [=] { window->ActiveGrid().Run(command); };
+}
+
+TGridButtons::TGridButtons(TMonitorForm* window, const TGridButtonTexts& names, TGridCommand setUp,
+                           const TGridButtonTexts& captions, TGridCommand save)
+    : SetUp(window, names[0], captions[0], setUp), Print(window, names[1], captions[1], gcPrint),
+      Preview(window, names[2], captions[2], gcPreview), Save(window, names[3], captions[3], save) {
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/forms/Form.h"
+
+class TButton;
+class TMonitorGrid;
+
+/// Where a window keeps its control states.
+enum class TStateStore {
+    Registry,          ///< below the registry root
+    RegistryByIniPath, ///< in the registry, below a key that is the ini file's path
+    IniFile,
+};
+
+/// The life that all monitor windows share: a menu id, a refresh that never runs inside itself,
+/// and steps at closing. Grids, timers and notices are members of the window that needs them.
+class TMonitorForm : public TForm {
+public:
+    /// Runs DoRefresh if ReadyToRefresh agrees. Does nothing while a refresh of this window runs.
+    void Refresh();
+    /// The grid on the page in front; raises when there is none.
+    TMonitorGrid& ActiveGrid() const;
+    /// Adds a step for when the window closes. One that fails does not keep the others from
+    /// running.
+    void AtClose(TNotifyEvent step);
+
+    const int MenuId;
+
+protected:
+    /// A window of its own, with the menu id of the host's command.
+    TMonitorForm(TComponent& owner, TFormInfo info);
+    /// A window that lies in a page of another, and shares its menu id.
+    TMonitorForm(TMonitorForm& outer, TFormInfo info, TFormStyle style);
+
+    /// The window's checks of dates and choices; it says why when it refuses.
+    virtual bool ReadyToRefresh() { return true; }
+    /// Queries, loads the rows and warns.
+    virtual void DoRefresh() {}
+
+    /// Restores the control states now, and saves them at closing.
+    void KeepControlStates(TStateStore store, std::string classFilter);
+    /// Disables the button for an operator without the right; its click asks the server again.
+    static void BindWithRight(TButton& button, int right, TNotifyEvent click);
+
+    void FormClose() final;
+
+    /// Whether a refresh has run; most timers wait for that.
+    bool Queried = false;
+
+private:
+    bool FRefreshing = false;
+    std::vector<TNotifyEvent> FCloseSteps;
+};
+
+/// For ReadyToRefresh: the condition, after an information box when it does not hold.
+bool Require(bool condition, std::string_view complaint, TMsgDlgButtons buttons = mbYes);
