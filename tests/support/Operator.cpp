@@ -26,7 +26,7 @@ QWidget& Reach(QWidget& widget, std::string_view name) {
     for (QWidget* above = &widget; above; above = above->parentWidget())
         if (auto* frame = qobject_cast<QMdiSubWindow*>(above))
             frame->mdiArea()->setActiveSubWindow(frame);
-    if (!widget.window()->isActiveWindow()) {
+    if (!widget.window()->isActiveWindow() && widget.window()->windowType() != Qt::ToolTip) {
         widget.window()->activateWindow();
         Settle();
     }

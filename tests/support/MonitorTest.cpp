@@ -1,0 +1,35 @@
+#include "tests/support/MonitorTest.h"
+
+#include "entry/Entry.h"
+#include "platform/system/Numbers.h"
+
+TForm& MonitorTest::Open(int menuId) {
+    Session.Context.MenuId = static_cast<std::int16_t>(menuId);
+    TForm* window = Entry(&Session.Context);
+    if (!window)
+        throw Exception("no window for menu " + IntToStr(menuId));
+    Settle();
+    return *window;
+}
+
+void MonitorTest::Close(TForm& window) {
+    window.Close();
+    Settle();
+}
+
+TdxTreeList& MonitorTest::Grid(const TForm& window, std::string_view name) {
+    return Find<TdxTreeList>(window, name);
+}
+
+void MonitorTest::SetSwitch(int key, int value, bool on) {
+    Server.Execute(Concat("update switchset set c_status = '", on ? "1" : "0",
+                          "' where l_key = ", IntToStr(key), " and l_value = ", IntToStr(value)));
+}
+
+TStringList FieldsAfterHead(const TSentRequest& request) {
+    TStringList fields = request.Fields();
+    const auto last = std::ranges::find(request.Names, "l_station_no");
+    if (last != request.Names.end())
+        fields.erase(fields.begin(), fields.begin() + (last - request.Names.begin()) + 1);
+    return fields;
+}
