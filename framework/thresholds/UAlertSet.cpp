@@ -1,5 +1,6 @@
 #include "framework/thresholds/UAlertSet.h"
 
+#include "framework/grid/Selection.h"
 #include "framework/thresholds/LevelNames.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Boxes.h"
@@ -16,8 +17,6 @@ constexpr int FallingFigureMenus[] = {641, 642, 673, 678, 682, 690};
 
 /// Shows all six columns beside a scroll bar.
 constexpr int FormWidth = 512;
-
-constexpr std::string_view SelectOneRow = "请先选择一条记录！";
 
 TColumns ThresholdColumns(const TThresholdLevel& level) {
     const bool ownNames =
@@ -130,7 +129,7 @@ void TFrmAlertSet::ShowEditor(TAction action, std::string_view kindList, std::st
 }
 
 void TFrmAlertSet::hbtnModiClick() {
-    if (dxtlAlertSet.Count() == 0)
+    if (!RequireSelection(dxtlAlertSet))
         return;
     const std::vector<int> rows = dxtlAlertSet.SelectedRows();
     if (rows.size() != 1)
@@ -139,14 +138,10 @@ void TFrmAlertSet::hbtnModiClick() {
 }
 
 void TFrmAlertSet::hbtnDelClick() {
-    if (dxtlAlertSet.Count() == 0)
-        return;
-    const std::vector<int> rows = dxtlAlertSet.SelectedRows();
-    if (rows.empty())
-        return ShowInformation(SelectOneRow);
-    if (!Confirm("真的要删除选中的预警阀值设置吗？"))
+    if (!RequireSelection(dxtlAlertSet) || !Confirm("真的要删除选中的预警阀值设置吗？"))
         return;
 
+    const std::vector<int> rows = dxtlAlertSet.SelectedRows();
     const int kind = hcmbObj.GetAsInteger();
     for (auto row = rows.rbegin(); row != rows.rend(); ++row)
         if (!ReportFailure({}, [&] { DeleteThreshold(kind, IdOfRow(*row)); }))
