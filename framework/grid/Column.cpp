@@ -2,8 +2,11 @@
 
 #include "platform/system/Numbers.h"
 #include "services/reference/Dictionaries.h"
+#include "services/reference/Exchanges.h"
 #include "services/utils/DateTimes.h"
 #include "services/utils/Figures.h"
+
+#include <utility>
 
 namespace {
 
@@ -65,6 +68,21 @@ TCellFormat Percent(int decimals) {
 
 TCellFormat DictCaption(int dictNo) {
     return {.DictNo = dictNo};
+}
+
+TCellFormat StatusCaption() {
+    return DictCaption(Dict::AlertStatus).ShownAs(Converted([](std::string_view code) {
+        return TrimView(code) == "-1" ? "未知" : Dictionary().CaptionOf(Dict::AlertStatus, code);
+    }));
+}
+
+TCellFormat ExchangeName() {
+    // Each line maker works on a copy of the converter, and so asks anew.
+    return Converted([asked = false](std::string_view code) mutable {
+        if (!std::exchange(asked, true) && !Exchanges().Loaded)
+            Exchanges().Load();
+        return Exchanges().Loaded ? Exchanges().GetName(code) : std::string(code);
+    });
 }
 
 TCellFormat Decimals(int decimals) {

@@ -60,6 +60,11 @@ inline const TCellFormat TwoDecimals = Decimals(2); ///< 1234.50
 inline const TCellFormat LevelName =
     Converted([](std::string_view code) { return std::string(AlertLevelName(code)); });
 
+/// The server's level by its caption in the dictionary; "-1", not evaluated, shows as "未知".
+TCellFormat StatusCaption();
+/// The exchange's name, else its code. An unreadable list of exchanges is reported once per reply.
+TCellFormat ExchangeName();
+
 struct TColumnOptions {
     bool Visible = true;
     bool Sum = false;

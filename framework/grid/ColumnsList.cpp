@@ -3,7 +3,6 @@
 #include "platform/system/Gbk.h"
 #include "services/reference/BusinFlags.h"
 #include "services/reference/EntrustDirections.h"
-#include "services/reference/Exchanges.h"
 
 namespace {
 
@@ -14,7 +13,7 @@ constexpr std::size_t NameWidth = 40;
 /// The fields that show the name behind their code, whatever their format; empty for any other.
 TConvert SpecialText(std::string_view field) {
     if (field == "c_exchange_type")
-        return [](std::string_view code) { return Exchanges().GetName(code); };
+        return ExchangeName().Convert;
     if (field == "l_busin_flag")
         return [](std::string_view code) {
             return BusinFlags().GetCaption(TField(code).GetAsInteger());

@@ -199,3 +199,7 @@ void RestoreControlStatesFromIni(int menuId, TComponent& form, std::string_view 
                                                   UpperCase(control.Name()), property->Default));
     });
 }
+
+bool HasControlStatesInIni(int menuId, const TComponent& form) {
+    return TIniFile(GetIniFileName()).SectionExists(IniSectionOf(menuId, form));
+}

@@ -21,3 +21,4 @@ void RestoreControlStates(std::string_view keyPrefix, TComponent& form,
 void SaveControlStatesToIni(int menuId, TComponent& form, std::string_view classFilter);
 /// A control with nothing stored is emptied, unticked or set to its first item.
 void RestoreControlStatesFromIni(int menuId, TComponent& form, std::string_view classFilter);
+bool HasControlStatesInIni(int menuId, const TComponent& form);

@@ -53,6 +53,12 @@ void TMonitorForm::KeepControlStates(TStateStore store, std::string classFilter)
     AtClose([=, this] { SaveControlStates(prefix, *this, classFilter); });
 }
 
+void TMonitorForm::KeepDialogStates(TForm& dialog, std::string classFilter) {
+    if (HasControlStatesInIni(MenuId, dialog))
+        RestoreControlStatesFromIni(MenuId, dialog, classFilter);
+    AtClose([this, &dialog, classFilter] { SaveControlStatesToIni(MenuId, dialog, classFilter); });
+}
+
 void TMonitorForm::BindWithRight(TButton& button, int right, TNotifyEvent click) {
     button.SetEnabled(OpScope().CheckRight(right));
     button.OnClick = [right, click = std::move(click)] {

@@ -39,6 +39,9 @@ protected:
 
     /// Restores the control states now, and saves them at closing.
     void KeepControlStates(TStateStore store, std::string classFilter);
+    /// The same, in the ini file, for a condition dialog that the window holds as a member. Until
+    /// something is stored the dialog keeps its own defaults.
+    void KeepDialogStates(TForm& dialog, std::string classFilter);
     /// Disables the button for an operator without the right; its click asks the server again.
     static void BindWithRight(TButton& button, int right, TNotifyEvent click);
 

@@ -22,7 +22,8 @@ bool OperatorIsEditing(const TComponent& window) {
 } // namespace
 
 TMonitorGrid::TMonitorGrid(TMonitorForm* window, std::string name, std::string title)
-    : TdxTreeList(window, std::move(name), std::move(title)), FWindow(*window) {}
+    : TdxTreeList(window, std::move(name), std::move(title)), FWindow(*window),
+      FPrintSection(window->Name()) {}
 
 void TMonitorGrid::ColorByLevels(TStringList fields) {
     OnCustomDrawCell = [this, fields = std::move(fields)](TCellPaint& cell) {
@@ -108,6 +109,13 @@ std::string TMonitorGrid::Field(int row, std::string_view field) const {
     return GetFieldByName(Lines().at(row), field);
 }
 
+std::vector<int> TMonitorGrid::ShownRows() const {
+    std::vector<int> rows;
+    for (int position = 0; position < Count(); ++position)
+        rows.push_back(RowAt(position));
+    return rows;
+}
+
 void TMonitorGrid::Run(TGridCommand command) {
     switch (command) {
     case gcSetUp:
@@ -119,9 +127,9 @@ void TMonitorGrid::Run(TGridCommand command) {
     case gcPrintSetUp:
         return KvPrintSetUp();
     case gcPrint:
-        return KvPrint(OperatorName(), FWindow.Name(), GetIniFileName());
+        return KvPrint(OperatorName(), FPrintSection, GetIniFileName());
     case gcPreview:
-        return KvPrintPrv(OperatorName(), FWindow.Name(), GetIniFileName());
+        return KvPrintPrv(OperatorName(), FPrintSection, GetIniFileName());
     case gcSave:
         return SaveAllToFile();
     case gcSaveTitled:

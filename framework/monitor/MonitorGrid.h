@@ -80,12 +80,17 @@ public:
     /// A cell by its field, wherever its column stands and whatever it is called.
     std::string Field(int row, std::string_view field) const;
 
+    /// All rows from top to bottom, as the operator has sorted them.
+    std::vector<int> ShownRows() const;
     void Run(TGridCommand command);
+    /// Keeps the print set-up under the grid's name in place of the window's.
+    void PrintUnderOwnName() { FPrintSection = Name(); }
     /// Of a wrapped grid only.
     TClassDxTree& Wrapper() { return FWrapper.value(); }
 
 private:
     TMonitorForm& FWindow;
+    std::string FPrintSection;
     TColumns FColumns;
     std::optional<TClassDxTree> FWrapper;
     TRowText FRowText = TRowText::Window;
