@@ -2,6 +2,7 @@
 
 #include "platform/system/Lines.h"
 #include "platform/system/Numbers.h"
+#include "services/reference/OperatorScope.h"
 
 TDateEdit::TDateEdit(TComponent* owner, std::string name, std::string caption)
     : TKvEdit(owner, std::move(name),
@@ -21,6 +22,10 @@ TDateRange::TDateRange(TComponent* owner, std::string startName, std::string end
 
 bool TDateRange::RequireOrder() const {
     return Require(Start.Date() <= End.Date(), Concat("起始日期不能大于", FEndLabel, "！"));
+}
+
+void TDateRange::ValidateOrderAtEnd() {
+    End.OnValidate = [this] { return RequireOrder(); };
 }
 
 TSecondsEdit::TSecondsEdit(TComponent* owner, std::string name, std::string text)
@@ -65,6 +70,22 @@ TFrozenToggle::TFrozenToggle(TComponent* owner, std::string name, TMenu& parent,
         SetCaption(FIncluded ? exclude : include);
         Dispatch(OnToggle);
     };
+}
+
+TAccountsBox::TAccountsBox(TMonitorForm* window, std::string name, TFrozenToggle& frozen)
+    : TKvCheckCombo(window, std::move(name)), FFrozen(frozen) {
+    frozen.OnToggle = [this, window] {
+        Fill();
+        SetText(GetCol(AllItem, 0));
+        window->Refresh();
+    };
+}
+
+void TAccountsBox::Fill() {
+    TStringList items;
+    OpScope().FillWorkgroups(items, FFrozen.Source());
+    items.insert(items.begin(), AllItem);
+    SetItems(std::move(items));
 }
 
 TGridButton::TGridButton(TMonitorForm* window, std::string name, std::string_view caption,

@@ -29,6 +29,8 @@ public:
 
     /// Whether the start is not after the end; if it is, it tells the operator.
     bool RequireOrder() const;
+    /// Has the end edit ask RequireOrder before it lets itself be left.
+    void ValidateOrderAtEnd();
 
     TDateEdit Start, End;
 
@@ -90,6 +92,21 @@ public:
 
 private:
     bool FIncluded = false;
+};
+
+/// The item that stands for every object, first in its box.
+inline constexpr const char* AllItem = "0|全部";
+
+/// "全部" and the operator's accounts. When the toggle brings frozen ones in or takes them out, the
+/// box is filled again, ticks "全部" and refreshes the window.
+class TAccountsBox : public TKvCheckCombo {
+public:
+    TAccountsBox(TMonitorForm* window, std::string name, TFrozenToggle& frozen);
+
+    void Fill();
+
+private:
+    const TFrozenToggle& FFrozen;
 };
 
 /// A button that acts on the grid in front.

@@ -17,5 +17,8 @@ struct TAlertSetOptions {
 /// Shows the threshold maintenance window, and returns when it has been closed.
 void ShowAlertSet(const TAlertSetOptions& options);
 
+/// The same, with the levels' columns headed by the company's own names for them.
+void ShowAlertSetWithOwnNames(const TAlertSetOptions& options);
+
 /// Likewise the threshold dialog that has one page per object level.
 void ShowAlertRatioSet(const TAlertSetOptions& options);

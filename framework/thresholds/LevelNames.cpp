@@ -1,5 +1,6 @@
 #include "framework/thresholds/LevelNames.h"
 
+#include "framework/monitor/AlertLevels.h"
 #include "platform/forms/Boxes.h"
 #include "platform/system/Numbers.h"
 #include "services/reference/Dictionaries.h"
@@ -7,6 +8,27 @@
 
 TStatusName DictLevelNames;
 std::string CurrentAlertKinds;
+
+namespace {
+
+/// The fields of the levels 1 to 5.
+constexpr std::string TStatusName::*NameFields[] = {
+    &TStatusName::GuanZhu, &TStatusName::SeriousGuanZhu, &TStatusName::JinJie,
+    &TStatusName::SeriousJinJie, &TStatusName::KeHu};
+
+} // namespace
+
+std::string TStatusName::Caption(int level) const {
+    if (level >= 1 && level <= std::ssize(NameFields))
+        return this->*NameFields[level - 1];
+    return level == 0 ? "正常" : "未知";
+}
+
+void TStatusName::SetStatusFont(std::string_view name, TFont& font) const {
+    for (int level = 1; level <= std::ssize(NameFields); ++level)
+        if (name == this->*NameFields[level - 1])
+            return SetAlertLevelFont(NameOf(AlertLevel{level}), font);
+}
 
 TStatusName StandardLevelNames() {
     return {"关注", "严重关注", "警戒", "严重警戒", "客户通知"};

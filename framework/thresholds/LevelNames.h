@@ -2,6 +2,8 @@
 
 #include "platform/system/Text.h"
 
+struct TFont;
+
 /// The names of the alert levels 1 to 5.
 struct TStatusName {
     std::string GuanZhu;
@@ -11,6 +13,10 @@ struct TStatusName {
     std::string KeHu;
 
     TStringList InOrder() const { return {GuanZhu, SeriousGuanZhu, JinJie, SeriousJinJie, KeHu}; }
+    /// "正常" for 0, and "未知" beyond the five levels.
+    std::string Caption(int level) const;
+    /// Gives the font the colour of the first level with this name; any other leaves it as it is.
+    void SetStatusFont(std::string_view name, TFont& font) const;
 };
 
 TStatusName StandardLevelNames();

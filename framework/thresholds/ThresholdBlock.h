@@ -4,21 +4,6 @@
 #include "framework/thresholds/ThresholdStore.h"
 #include "platform/kvgear/KvLists.h"
 
-// A small threshold dialog is a block, or a block on each page, and two buttons:
-//
-//     TThresholdBlock FRatios{*this, {.Store = {AlertKind::ContractAssets, PerContract},
-//                                     .Rows = LevelRows("kvedtRatio#"),
-//                                     .Style = {.Sign = "<"},
-//                                     .ObjectBox = "cboContract"}};
-//
-//     SetContent(Column{FRatios.Layout(), Row{Stretch{}, btnSave, btnCancel}});
-//     LoadContracts(FRatios.Objects().EditItems());
-//     FRatios.Load();
-//     btnSave.OnClick = [this] {
-//         if (FRatios.Save())
-//             ShowInformation(ThresholdsSaved);
-//     };
-
 inline constexpr std::string_view ThresholdsSaved = "阀值设置成功！";
 
 /// What the edits show for an owner whose set is missing, incomplete or could not be read.

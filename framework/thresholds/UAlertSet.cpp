@@ -33,6 +33,14 @@ void ShowAlertSet(const TAlertSetOptions& options) {
     TFrmAlertSet(Application(), options).ShowModal();
 }
 
+void ShowAlertSetWithOwnNames(const TAlertSetOptions& options) {
+    struct TForgetKinds {
+        ~TForgetKinds() { CurrentAlertKinds.clear(); }
+    } const afterwards;
+    CurrentAlertKinds = options.KindList;
+    ShowAlertSet(options);
+}
+
 TFrmAlertSet::TFrmAlertSet(TComponent& owner, TAlertSetOptions options)
     : TForm(owner, {"TFrmAlertSet", "预警阀值维护", FormWidth, 310}), FOptions(std::move(options)),
       FLevel(ThresholdLevelOf(FOptions.LevelType)), FKinds(AlertKindsIn(FOptions.KindList)),
