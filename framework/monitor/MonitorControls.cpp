@@ -105,3 +105,11 @@ TGridButtons::TGridButtons(TMonitorForm* window, const TGridButtonTexts& names, 
     : SetUp(window, names[0], captions[0], setUp), Print(window, names[1], captions[1], gcPrint),
       Preview(window, names[2], captions[2], gcPreview), Save(window, names[3], captions[3], save) {
 }
+
+TGridMenuItems::TGridMenuItems(TMonitorForm* window, TMenu& parent,
+                               const std::array<const char*, 4>& names, TGridCommand setUp)
+    : FSeparator(window, parent.Name() + "Separator", parent, "-"),
+      FSetUp(window, names[0], parent, "设置", setUp),
+      FPreview(window, names[1], parent, "预览", gcPreview),
+      FPrint(window, names[2], parent, "打印", gcPrint),
+      FSave(window, names[3], parent, "保存", gcSave) {}

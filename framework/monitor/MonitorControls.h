@@ -139,3 +139,15 @@ public:
 
     TGridButton SetUp, Print, Preview, Save;
 };
+
+/// The end of a grid's menu: a separator, then set-up, preview, print and save, named in this
+/// order.
+class TGridMenuItems {
+public:
+    TGridMenuItems(TMonitorForm* window, TMenu& parent, const std::array<const char*, 4>& names,
+                   TGridCommand setUp);
+
+private:
+    TMenuItem FSeparator;
+    TGridMenuItem FSetUp, FPreview, FPrint, FSave;
+};

@@ -52,6 +52,13 @@ void TObjectChoice::FillProjects() {
     Project.SetItemIndex(0);
 }
 
+void TObjectChoice::FillAllProjects() {
+    if (Branch.Items().empty())
+        return;
+    Branches().FillProjects(Project.EditItems(), Branch.GetAsInteger());
+    Project.SetItemIndex(0);
+}
+
 bool TObjectChoice::RequireChoice(const TObjectLevel& level) {
     return Require(Of(level).ItemIndex() >= 0, Concat("请选择", level.Noun));
 }

@@ -49,6 +49,8 @@ public:
     /// Offers the operator's projects in the chosen department, and chooses the first. Does
     /// nothing while there are no departments or the project box is hidden or disabled.
     void FillProjects();
+    /// Likewise all projects of the department, and also while the project box is hidden.
+    void FillAllProjects();
     /// Whether an object of the level is chosen; if not, it asks the operator to choose one.
     bool RequireChoice(const TObjectLevel& level);
 };

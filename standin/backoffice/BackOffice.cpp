@@ -60,6 +60,8 @@ TBackOffice::TBackOffice(const std::string& path) : FBook(path) {
     DefineDialectFunctions(FBook);
     DefineBuildingBlocks(FBook);
     FBook.Define("request", 1, [this](const TSqlRow& name) { return FFields[name[0].Text()]; });
+    FBook.Define("set_request", 2,
+                 [this](const TSqlRow& given) { return FFields[given[0].Text()] = given[1]; });
     PrepareSampleBook(FBook);
 }
 
