@@ -28,9 +28,10 @@ void TDateRange::ValidateOrderAtEnd() {
     End.OnValidate = [this] { return RequireOrder(); };
 }
 
-TSecondsEdit::TSecondsEdit(TComponent* owner, std::string name, std::string text)
+TSecondsEdit::TSecondsEdit(TComponent* owner, std::string name, std::string text,
+                           std::optional<double> max)
     : TKvEdit(owner, std::move(name),
-              {.Kind = heInteger, .Caption = "输入整数", .Text = std::move(text)}) {
+              {.Kind = heInteger, .Caption = "输入整数", .Text = std::move(text), .Max = max}) {
     SetWidth(48);
 }
 

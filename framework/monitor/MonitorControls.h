@@ -41,7 +41,8 @@ private:
 /// The period of a refresh timer.
 class TSecondsEdit : public TKvEdit {
 public:
-    TSecondsEdit(TComponent* owner, std::string name, std::string text);
+    TSecondsEdit(TComponent* owner, std::string name, std::string text,
+                 std::optional<double> max = {});
 
     /// Gives the timer this period, now and whenever the edit is left; none or 0 halts it.
     void Drive(TTimer& timer);

@@ -56,6 +56,8 @@ void TMonitorGrid::Define(TColumns columns, const TWrappedGrid& wrapped) {
         FWrapper->AddRawColumns();
     if (wrapped.Prepare)
         wrapped.Prepare(*FWrapper);
+    if (!wrapped.StoredLayout)
+        return;
 
     const int index = wrapped.LayoutIndex.value_or(FWindow.MenuId);
     FWrapper->LoadLayout(FWindow, index, wrapped.ColumnsVersion);

@@ -31,6 +31,8 @@ struct TWrappedGrid {
     bool Keyed = false;
     /// Runs between the columns and the layout: the place for colour fields.
     std::function<void(TClassDxTree& wrapper)> Prepare;
+    /// Off: the grid opens as it is defined every time.
+    bool StoredLayout = true;
 };
 
 enum class TOnFailure { ShowRowsRead, KeepRows };

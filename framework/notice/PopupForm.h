@@ -33,6 +33,7 @@ public:
     std::string SoundFile;
     int MenuId = 0;
     TForm* NotifyHandle = nullptr;
+    TNotifyEvent OnNoticeClosed;
 
 private:
     friend class TfrmPopup;

@@ -90,6 +90,7 @@ void TfrmPopup::FormShow() {
 
 void TfrmPopup::FormClose() {
     FreeSlot();
+    FNotifier.Dispatch(FNotifier.OnNoticeClosed);
 }
 
 void TfrmPopup::FreeSlot() {

@@ -123,6 +123,11 @@ std::string TKvStockInput::ExchangeType() const {
     return stock ? stock->ExchangeType : "";
 }
 
+std::string TKvStockInput::StockName() const {
+    const TStock* stock = Current();
+    return stock ? stock->Name : "";
+}
+
 void TKvStockInput::SelectStock(std::string_view code, std::string_view exchangeType) {
     const bool otherExchange = code == Text() && exchangeType != ExchangeType();
     FMeantCode = code;

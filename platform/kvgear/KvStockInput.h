@@ -14,6 +14,7 @@ public:
     void SetText(std::string_view code);
     /// Of the code in the input; empty when the items do not know it.
     std::string ExchangeType() const;
+    std::string StockName() const;
     /// Puts a code in, with the exchange that is meant where several have it.
     void SelectStock(std::string_view code, std::string_view exchangeType);
 

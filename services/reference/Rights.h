@@ -14,5 +14,6 @@ namespace MenuRight {
 inline constexpr int ClearanceSale = 382;
 inline constexpr int ProductNetValues = 678;
 inline constexpr int AccountNetValues = 6781;
+inline constexpr int ProjectStopLoss = 6631;
 inline constexpr int AllSystemMessages = 6691;
 } // namespace MenuRight
