@@ -68,7 +68,9 @@ bool TMonitorGrid::Load(const std::function<TReply()>& request, const TLoadOptio
     TStringList lines;
     const bool complete =
         ReportFailure(options.ErrorPrefix, [&] { AppendLines(request(), lines, options); });
-    if (complete || options.OnFailure == TOnFailure::ShowRowsRead)
+    if (!complete && options.OnFailure == TOnFailure::ShowNoRows)
+        lines.clear();
+    if (complete || options.OnFailure != TOnFailure::KeepRows)
         SetLines(std::move(lines), options.Selection);
     return complete;
 }

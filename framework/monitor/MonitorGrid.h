@@ -35,7 +35,7 @@ struct TWrappedGrid {
     bool StoredLayout = true;
 };
 
-enum class TOnFailure { ShowRowsRead, KeepRows };
+enum class TOnFailure { ShowRowsRead, ShowNoRows, KeepRows };
 enum class TSelection { None, FirstRow, SamePlace };
 
 struct TLoadOptions {

@@ -2,6 +2,7 @@
 
 #include "entry/Entry.h"
 #include "platform/system/Numbers.h"
+#include "services/utils/Strings.h"
 
 TForm& MonitorTest::Open(int menuId) {
     Session.Context.MenuId = static_cast<std::int16_t>(menuId);
@@ -32,4 +33,34 @@ TStringList FieldsAfterHead(const TSentRequest& request) {
     if (last != request.Names.end())
         fields.erase(fields.begin(), fields.begin() + (last - request.Names.begin()) + 1);
     return fields;
+}
+
+TScriptedReply ReplyLike(std::string_view usual, const TStringList& rows) {
+    std::map<std::string, std::string> fields;
+    const auto take = [&](std::string_view given) {
+        for (const std::string& field : Split(given, ' '))
+            if (!field.empty())
+                fields[StrBefore(field, '=')] = StrAfter(field, '=');
+    };
+    take(usual);
+    TStringList names;
+    for (const auto& [name, value] : fields)
+        names.push_back(name);
+
+    std::vector<TStringList> values;
+    for (const std::string& row : rows) {
+        take(usual);
+        take(row);
+        values.emplace_back();
+        for (const std::string& name : names)
+            values.back().push_back(fields[name]);
+    }
+    return ReplyRows(names, values);
+}
+
+std::string CaptionedRow(const TdxTreeList& grid, int row) {
+    TStringList cells;
+    for (int column = 0; column < grid.ColumnCount(); ++column)
+        cells.push_back(grid.ColumnAt(column).Caption + "=" + grid.GetDisplayValue(row, column));
+    return Join(cells, " ");
 }

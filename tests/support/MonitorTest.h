@@ -1,12 +1,11 @@
 #pragma once
 
-#include "tests/support/BoxSteps.h"
 #include "tests/support/GridSteps.h"
-#include "tests/support/HostTest.h"
 #include "tests/support/Notices.h"
+#include "tests/support/ThresholdTest.h"
 
 /// A test of a monitor window, which it opens through Entry.
-class MonitorTest : public HostTest {
+class MonitorTest : public ThresholdTest {
 protected:
     /// Raises when the id opens nothing.
     TForm& Open(int menuId);
@@ -19,3 +18,10 @@ protected:
 
 /// The fields of a request behind its head, as "name=value".
 TStringList FieldsAfterHead(const TSentRequest& request);
+
+/// A reply with a row for each entry of `rows`. Every row holds the fields of `usual`, but for
+/// those that its entry gives other values; both are written "name=value name=value".
+TScriptedReply ReplyLike(std::string_view usual, const TStringList& rows = {""});
+
+/// The cells of a row, hidden ones too, as "caption=text caption=text".
+std::string CaptionedRow(const TdxTreeList& grid, int row = 0);
