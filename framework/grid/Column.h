@@ -56,6 +56,9 @@ TCellFormat Converted(TCellFormat::TConvert convert);
 TCellFormat Computed(TCellFormat::TCompute compute);
 inline const TCellFormat Money = CommaDecimals(2);  ///< 1,234.50
 inline const TCellFormat TwoDecimals = Decimals(2); ///< 1234.50
+/// A "%" column whose figure is a percentage already: 12.5 shows as "12.50%".
+inline const TCellFormat GivenPercent = Percent(2).ShownAs(
+    Converted([](std::string_view figure) { return Money.Convert(figure) + '%'; }));
 /// Raises on a code that is no number.
 inline const TCellFormat LevelName =
     Converted([](std::string_view code) { return std::string(AlertLevelName(code)); });

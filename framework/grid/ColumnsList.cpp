@@ -4,6 +4,8 @@
 #include "services/reference/BusinFlags.h"
 #include "services/reference/EntrustDirections.h"
 
+#include <utility>
+
 namespace {
 
 using TConvert = TCellFormat::TConvert;
@@ -15,7 +17,10 @@ TConvert SpecialText(std::string_view field) {
     if (field == "c_exchange_type")
         return ExchangeName().Convert;
     if (field == "l_busin_flag")
-        return [](std::string_view code) {
+        return [asked = false](std::string_view code) mutable {
+            // A list that cannot be read is reported once per reply, not for every row.
+            if (std::exchange(asked, true) && !BusinFlags().Loaded)
+                return std::string(code);
             return BusinFlags().GetCaption(TField(code).GetAsInteger());
         };
     if (field == "c_entrust_direction")

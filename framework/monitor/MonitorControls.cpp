@@ -114,3 +114,16 @@ TGridMenuItems::TGridMenuItems(TMonitorForm* window, TMenu& parent,
       FPreview(window, names[1], parent, "预览", gcPreview),
       FPrint(window, names[2], parent, "打印", gcPrint),
       FSave(window, names[3], parent, "保存", gcSave) {}
+
+TGridMenu::TGridMenu(TMonitorGrid& grid, std::string name,
+                     const std::array<const char*, 4>& itemNames)
+    : TPopupMenu(grid.Owner(), std::move(name)), FPrint(Owner(), itemNames[0], *this, "打印(&P)"),
+      FPreview(Owner(), itemNames[1], *this, "预览(&V)"),
+      FSave(Owner(), itemNames[2], *this, "保存(&S)..."),
+      FSetUp(Owner(), itemNames[3], *this, "设置(&O)...") {
+    FPrint.OnClick = [&grid] { grid.Run(gcPrint); };
+    FPreview.OnClick = [&grid] { grid.Run(gcPreview); };
+    FSave.OnClick = [&grid] { grid.Run(gcSave); };
+    FSetUp.OnClick = [&grid] { grid.Run(gcPrintSetUp); };
+    grid.SetPopupMenu(*this);
+}

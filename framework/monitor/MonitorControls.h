@@ -152,3 +152,12 @@ private:
     TMenuItem FSeparator;
     TGridMenuItem FSetUp, FPreview, FPrint, FSave;
 };
+
+/// The popup menu of one grid: print, preview, save and print set-up, named in this order.
+class TGridMenu : public TPopupMenu {
+public:
+    TGridMenu(TMonitorGrid& grid, std::string name, const std::array<const char*, 4>& itemNames);
+
+private:
+    TMenuItem FPrint, FPreview, FSave, FSetUp;
+};

@@ -8,6 +8,7 @@
 #include "services/ModuleServices.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -35,13 +36,17 @@ void TMonitorGrid::ColorByLevels(TStringList fields) {
 }
 
 void TMonitorGrid::Define(TColumns columns, TPlainGrid plain) {
-    const std::string key =
-        Concat(RegistryRoot, FWindow.Name(), "\\", plain.Key.empty() ? Name() : plain.Key);
-    if (FColumns.empty())
-        FWindow.AtClose([this, key] { SaveToRegistry(key); });
     FColumns = std::move(columns);
     DestroyColumns();
     AddGridColumns(*this, FColumns);
+    UseOwnLayout(plain);
+}
+
+void TMonitorGrid::UseOwnLayout(const TPlainGrid& plain) {
+    const std::string key =
+        Concat(RegistryRoot, FWindow.Name(), "\\", plain.Key.empty() ? Name() : plain.Key);
+    if (!std::exchange(FSavesOwnLayout, true))
+        FWindow.AtClose([this, key] { SaveToRegistry(key); });
     LoadFromRegistry(key);
     if (plain.PrintSetUp)
         LoadSetUpToIni(FWindow.Name(), GetIniFileName());
@@ -56,6 +61,8 @@ void TMonitorGrid::Define(TColumns columns, const TWrappedGrid& wrapped) {
         FWrapper->AddRawColumns();
     if (wrapped.Prepare)
         wrapped.Prepare(*FWrapper);
+    if (wrapped.OwnLayout)
+        return UseOwnLayout(*wrapped.OwnLayout);
     if (!wrapped.StoredLayout)
         return;
 

@@ -33,6 +33,8 @@ struct TWrappedGrid {
     std::function<void(TClassDxTree& wrapper)> Prepare;
     /// Off: the grid opens as it is defined every time.
     bool StoredLayout = true;
+    /// With this the grid stores its layout as a plain one does, and the wrapper stores none.
+    std::optional<TPlainGrid> OwnLayout;
 };
 
 enum class TOnFailure { ShowRowsRead, ShowNoRows, KeepRows };
@@ -91,9 +93,12 @@ public:
     TClassDxTree& Wrapper() { return FWrapper.value(); }
 
 private:
+    void UseOwnLayout(const TPlainGrid& plain);
+
     TMonitorForm& FWindow;
     std::string FPrintSection;
     TColumns FColumns;
     std::optional<TClassDxTree> FWrapper;
     TRowText FRowText = TRowText::Window;
+    bool FSavesOwnLayout = false;
 };

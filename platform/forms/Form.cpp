@@ -12,6 +12,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollArea>
+#include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -57,6 +58,9 @@ void CollectTabStops(QWidget& widget, QWidgetList& stops) {
             CollectTabStops(*pages->widget(i), stops);
     } else if (auto* box = qobject_cast<QScrollArea*>(&widget); box && box->widget()) {
         CollectTabStops(*box->widget(), stops);
+    } else if (auto* splitter = qobject_cast<QSplitter*>(&widget)) {
+        for (int i = 0; i < splitter->count(); ++i)
+            CollectTabStops(*splitter->widget(i), stops);
     } else if (widget.focusPolicy() & Qt::TabFocus) {
         stops << &widget;
     } else if (widget.layout()) {

@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QSplitter>
 
 namespace {
 
@@ -16,6 +17,26 @@ constexpr int Gap = 6;
 
 void Fill(QWidget& client, const TLayout& content, int margin);
 QLayout* MakeLayout(const TLayout& layout);
+
+QWidget* MakeWidget(const TLayout& layout);
+
+/// The first part starts twice as high as each of the others.
+QWidget* MakeSplitter(const TLayout::TItems& parts) {
+    constexpr int Share = 1000;
+    auto* splitter = new QSplitter(Qt::Vertical);
+    splitter->setChildrenCollapsible(false);
+    splitter->setHandleWidth(Gap);
+    QList<int> heights;
+    for (const TLayout& part : parts) {
+        QWidget* widget = MakeWidget(part);
+        if (!widget)
+            Fill(*(widget = new QWidget), part, 0);
+        splitter->addWidget(widget);
+        heights << (heights.isEmpty() ? 2 * Share : Share);
+    }
+    splitter->setSizes(heights);
+    return splitter;
+}
 
 /// Null for an arrangement, which is a layout and no widget.
 QWidget* MakeWidget(const TLayout& layout) {
@@ -33,6 +54,8 @@ QWidget* MakeWidget(const TLayout& layout) {
         Fill(*box, layout.Items.front(), Gap);
         return box;
     }
+    case TKind::Splitter:
+        return MakeSplitter(layout.Items);
     default:
         return nullptr;
     }

@@ -8,7 +8,7 @@
 
 /// A control, a fixed label, or an arrangement of further layouts.
 struct TLayout {
-    enum class TKind { Control, Label, Stretch, Row, Column, Flow, Fields, Group };
+    enum class TKind { Control, Label, Stretch, Row, Column, Flow, Fields, Group, Splitter };
     using TItems = std::vector<TLayout>;
 
     TLayout(TControl& control) : Kind(TKind::Control), Control(&control) {}
@@ -42,6 +42,8 @@ using Flow = TArrangement<TLayout::TKind::Flow>;
 /// Rows whose cells line up in columns: `Fields{Row{"部门", cboBranch}, Row{"日期", edtDate}}`.
 /// The last cell of a shorter row spans the rest, and an item that is no Row spans all.
 using Fields = TArrangement<TLayout::TKind::Fields>;
+/// One below the other, with a bar between those on view by which the operator shares the room.
+using Splitter = TArrangement<TLayout::TKind::Splitter>;
 /// Takes the spare room of its Row or Column.
 using Stretch = TArrangement<TLayout::TKind::Stretch>;
 

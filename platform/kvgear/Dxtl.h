@@ -84,6 +84,11 @@ public:
     bool ShowFooter() const;
     void SetShowFooter(bool show);
     void SetMultiSelect(bool multi);
+    /// The operator may still size the columns, but neither move them nor sort by them.
+    void LockHeader();
+    /// Shows the unsorted rows from the last to the first, so that a log grows at its top and no
+    /// line has to move.
+    void ShowNewestFirst();
     const std::string& GetMyTitle() const;
     void SetMyTitle(std::string title);
     /// Paints again, after something that the paint handlers read has changed.

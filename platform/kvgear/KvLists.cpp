@@ -229,6 +229,14 @@ void TKvCheckCombo::reset() {
     SetIds({});
 }
 
+void TKvCheckCombo::DropUnoffered() {
+    TStringList ids;
+    for (std::size_t i = 0; i < FItems.size(); ++i)
+        if (Rows().Rows()[i].Checked)
+            ids.push_back(ValueOf(FItems[i]));
+    SetIds(std::move(ids));
+}
+
 void TKvCheckCombo::SetMultiChecked(bool multi) {
     FMultiChecked = multi;
 }

@@ -102,6 +102,8 @@ public:
     void SetText(std::string_view ids);
     /// Clears the ticks.
     void reset();
+    /// Clears the ticks of the ids that are not among the items.
+    void DropUnoffered();
     /// Off: a tick takes the place of the one before.
     void SetMultiChecked(bool multi);
 

@@ -12,6 +12,7 @@ inline constexpr int BuySell = 100081;
 inline constexpr int StopLossLevel = 100114;
 inline constexpr int StockRiskKind = 100116;
 inline constexpr int AlertStatus = 100117;
+inline constexpr int CreditRating = 100125;
 inline constexpr int StockType = 301206;
 inline constexpr int ExchangeType = 301301;
 /// What the company calls the five levels of the asset-debt ratio.

@@ -246,6 +246,15 @@ void TOperatorScope::FillWorkgroupsInProjects(TStringList& list, std::string_vie
          [&] { return ReadSql(select.WhereIn("c.l_project_id", projectIds).Sql()); });
 }
 
+void TOperatorScope::FillWorkgroupsWithProperty(TStringList& list, char property,
+                                                std::string_view projectIds, char separator) const {
+    auto select = TSelect(Workgroup, TSource::All).Distinct().GrantedTo(OpCode);
+    select.Join("projectgroup", "c", Workgroup.Id)
+        .Where(Concat("charindex(", StrToSQLStr({&property, 1}), ", b.vc_property) > 0"));
+    Fill(list, Workgroup, separator, "读取柜员可操作资金账号出错：\r\n",
+         [&] { return ReadSql(select.WhereIn("c.l_project_id", projectIds).Sql()); });
+}
+
 void TOperatorScope::FillProjectWorkgroups(TStringList& list, int projectId,
                                            const TWorkgroupFilter& filter, char separator) const {
     auto select = TSelect(Workgroup, TSource::All).Distinct().GrantedTo(OpCode);

@@ -94,6 +94,9 @@ public:
                                   TSource source = TSource::All,
                                   TAccountKind kind = TAccountKind::Any,
                                   char separator = '|') const;
+    /// Those of the projects' accounts, in use or not, that have the property letter.
+    void FillWorkgroupsWithProperty(TStringList& list, char property, std::string_view projectIds,
+                                    char separator = '|') const;
     /// Project 0 stands for all of the operator's projects.
     void FillProjectWorkgroups(TStringList& list, int projectId,
                                const TWorkgroupFilter& filter = {}, char separator = '|') const;

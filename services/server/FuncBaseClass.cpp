@@ -17,13 +17,12 @@ int CallDestination() {
     return HostContext ? HostContext->FuncDestNo : 0;
 }
 
-/// A comma list cut between its ids, since the start of an id would name something else.
-std::string CutList(std::string_view list, std::size_t width) {
-    std::string cut = CutToGbkWidth(list, width);
-    const std::size_t comma = cut.rfind(',');
-    if (cut.size() < list.size() && list[cut.size()] != ',' && comma != cut.npos)
-        cut.resize(comma + 1);
-    return cut;
+/// A list that was cut to fit would ask for other messages than those wanted.
+std::string_view Fitting(std::string_view ids, std::size_t width, std::string_view caption) {
+    if (ToGbk(ids).size() > width)
+        throw Exception(Concat("所选的", caption, "过多（连同逗号不能超过", IntToStr(width),
+                               "个字符），请减少选择后再查询！"));
+    return ids;
 }
 
 } // namespace
@@ -119,13 +118,13 @@ void TFunc6843::BuildRequest() {
     Request = Head()
                   .Add("l_begin_date", l_begin_date)
                   .Add("l_end_date", l_end_date)
-                  .Add("vc_msg_id", CutList(vc_msg_id, IdListWidth))
-                  .Add("vc_msg_level", CutList(vc_msg_level, CodeListWidth))
-                  .Add("vc_operator_id", CutList(vc_operator_id, IdListWidth))
-                  .Add("vc_branch_id", CutList(vc_branch_id, IdListWidth))
-                  .Add("vc_project_id", CutList(vc_project_id, IdListWidth))
-                  .Add("vc_workgroup_id", CutList(vc_workgroup_id, IdListWidth))
-                  .Add("vc_exchange_type", CutList(vc_exchange_type, CodeListWidth))
+                  .Add("vc_msg_id", Fitting(vc_msg_id, IdListWidth, "消息标识"))
+                  .Add("vc_msg_level", Fitting(vc_msg_level, CodeListWidth, "消息级别"))
+                  .Add("vc_operator_id", Fitting(vc_operator_id, IdListWidth, "操作员号"))
+                  .Add("vc_branch_id", Fitting(vc_branch_id, IdListWidth, "部门编号"))
+                  .Add("vc_project_id", Fitting(vc_project_id, IdListWidth, "项目编号"))
+                  .Add("vc_workgroup_id", Fitting(vc_workgroup_id, IdListWidth, "资金帐号"))
+                  .Add("vc_exchange_type", Fitting(vc_exchange_type, CodeListWidth, "交易类别"))
                   .Add("vc_stock_code", CutToGbkWidth(vc_stock_code, StockCodeWidth))
                   .Pack();
 }

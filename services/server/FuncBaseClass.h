@@ -96,7 +96,7 @@ public:
     char c_msg_status = '\0';
 };
 
-/// Queries the system messages.
+/// Queries the system messages. An id list that is too long for its field raises, in any mode.
 class TFunc6843 : public TMessageCall {
 public:
     TFunc6843() : TMessageCall(6843) {}

@@ -7,7 +7,6 @@
 namespace {
 
 constexpr int InlineFlag = 5;
-constexpr int InlineTimeout = 20;
 
 TCommClient& Client() {
     if (!HostContext || !HostContext->CommClient)
@@ -26,11 +25,11 @@ TAnswer Fetch(TCommClient& client, int timeout) {
 
 } // namespace
 
-TAnswer ExchangeInline(int funcNo, const TPack& request) {
+TAnswer ExchangeInline(int funcNo, const TPack& request, int timeout) {
     TCommClient& client = Client();
     const std::string bytes = request.Bytes();
     client.Put(HostContext->DestNo, funcNo, bytes.c_str(), bytes.size(), InlineFlag);
-    return Fetch(client, InlineTimeout);
+    return Fetch(client, timeout);
 }
 
 TAnswer ExchangeCall(const TCallRoute& route, const TPack& request) {

@@ -27,8 +27,10 @@ struct TCallRoute {
 /// A call gives up after so many replies of other functions.
 inline constexpr int MaxForeignReplies = 16;
 
+inline constexpr int InlineTimeout = 20;
+
 /// The five-argument put and one get.
-TAnswer ExchangeInline(int funcNo, const TPack& request);
+TAnswer ExchangeInline(int funcNo, const TPack& request, int timeout = InlineTimeout);
 /// The six-argument put, and gets until the function's own reply has come.
 TAnswer ExchangeCall(const TCallRoute& route, const TPack& request);
 

@@ -118,6 +118,15 @@ void TdxTreeList::SetMultiSelect(bool multi) {
     FModel->MultiSelect = multi;
 }
 
+void TdxTreeList::LockHeader() {
+    FModel->HeaderLocked = true;
+}
+
+void TdxTreeList::ShowNewestFirst() {
+    FModel->Rows.ShowNewestFirst();
+    Invalidate();
+}
+
 const std::string& TdxTreeList::GetMyTitle() const {
     return FModel->Title;
 }

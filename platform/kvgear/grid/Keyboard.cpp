@@ -18,6 +18,10 @@ TKey KeyOf(const QKeyEvent& event) {
         return TKey::Up;
     case Qt::Key_Down:
         return TKey::Down;
+    case Qt::Key_Space:
+        return TKey::Space;
+    case Qt::Key_F5:
+        return TKey::F5;
     default:
         return TKey::Other;
     }

@@ -43,7 +43,7 @@ void TGridView::PressHeader(QPoint point) {
     if (const int sized = BorderAt(point); sized >= 0)
         FDrag = {TDrag::Resize, sized, point, Model().Columns[sized].ShownWidth()};
     else if (const int column = ColumnAt(point.x());
-             column >= 0 && point.y() >= HeaderRect(column).top())
+             column >= 0 && !Model().HeaderLocked && point.y() >= HeaderRect(column).top())
         FDrag = {TDrag::PressHeader, column, point, 0, column};
 }
 

@@ -93,9 +93,10 @@ void TGridRows::Delete(int row) {
 }
 
 void TGridRows::Clear() {
-    const auto sorted = FSorted;
-    *this = {};
-    FSorted = sorted;
+    TGridRows empty;
+    empty.FSorted = FSorted;
+    empty.FNewestFirst = FNewestFirst;
+    *this = std::move(empty);
 }
 
 void TGridRows::SortBy(std::optional<TSortedColumn> sorted) {
@@ -119,7 +120,7 @@ int TGridRows::RowAt(int position) const {
     if (!Has(position))
         return -1;
     if (!FSorted)
-        return position;
+        return FNewestFirst ? Count() - 1 - position : position;
     Sort();
     return FOrder[position];
 }
@@ -128,7 +129,7 @@ int TGridRows::PositionOf(int row) const {
     if (!Has(row))
         return -1;
     if (!FSorted)
-        return row;
+        return FNewestFirst ? Count() - 1 - row : row;
     Sort();
     return FPositions[row];
 }

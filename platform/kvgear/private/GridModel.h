@@ -28,4 +28,5 @@ struct TGridModel {
     bool ShowGrid = true;
     bool ShowFooter = false;
     bool MultiSelect = true;
+    bool HeaderLocked = false;
 };

@@ -20,6 +20,7 @@ public:
 
     std::optional<TSortedColumn> Sorted() const { return FSorted; }
     void SortBy(std::optional<TSortedColumn> sorted);
+    void ShowNewestFirst() { FNewestFirst = true; }
     /// Both give -1 for what does not exist.
     int RowAt(int position) const;
     int PositionOf(int row) const;
@@ -38,6 +39,7 @@ private:
 
     TStringList FLines;
     std::optional<TSortedColumn> FSorted;
+    bool FNewestFirst = false;
     /// The row at each position and the position of each row; empty until they are needed.
     mutable std::vector<int> FOrder;
     mutable std::vector<int> FPositions;

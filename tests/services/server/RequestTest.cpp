@@ -166,14 +166,18 @@ TEST_F(RequestRoad, MessageCallsSendAllTheirFields) {
               "l_action_in=0 l_date=0 l_msg_serial_no=42 l_subscribe_op=0 c_msg_status=");
 
     TFunc6843 query;
-    query.vc_msg_level = "1001,1002,1003,1004,1005,1006,1007,";
+    query.vc_msg_level = "1001,1002,1003,1004,1005,1006,100";
+    EXPECT_EQ(FailureOf([&] { query.Execute(); }),
+              "所选的消息级别过多（连同逗号不能超过32个字符），请减少选择后再查询！");
+    query.vc_msg_level.pop_back();
     query.vc_stock_code = "1一二三四五六七八";
     query.Execute();
-    EXPECT_EQ(Join(Client.Last(6843).Fields(), " "),
-              "version=8 l_op_code=0 vc_op_password= l_station_no=0 l_menu_id=0 l_action_in=0 "
-              "l_begin_date=0 l_end_date=0 vc_msg_id= vc_msg_level=1001,1002,1003,1004,1005,1006, "
-              "vc_operator_id= vc_branch_id= vc_project_id= vc_workgroup_id= vc_exchange_type= "
-              "vc_stock_code=1一二三四五六七");
+    EXPECT_EQ(
+        Join(Client.Last(6843).Fields(), " "),
+        "version=8 l_op_code=0 vc_op_password= l_station_no=0 l_menu_id=0 l_action_in=0 "
+        "l_begin_date=0 l_end_date=0 vc_msg_id= vc_msg_level=1001,1002,1003,1004,1005,1006,10 "
+        "vc_operator_id= vc_branch_id= vc_project_id= vc_workgroup_id= vc_exchange_type= "
+        "vc_stock_code=1一二三四五六七");
 }
 
 TEST_F(RequestRoad, TheModeOfAMessageCallDecidesWhatIsRaised) {
