@@ -3,6 +3,14 @@
 #include "platform/forms/Application.h"
 #include "services/HostContext.h"
 
+#include "monitors/assets/accounts/UBalanceMonitor.h"
+#include "monitors/assets/accounts/UContractAsset.h"
+#include "monitors/assets/accounts/UGroupIDAsset.h"
+#include "monitors/assets/accounts/UNetPriceControl.h"
+#include "monitors/assets/accounts/UProjectStockRatio.h"
+#include "monitors/assets/accounts/UTotalAssetAlert.h"
+#include "monitors/assets/accounts/UfrmAssetDebtRatio.h"
+#include "monitors/assets/accounts/UpzAnddbAsset.h"
 #include "monitors/profit/ratios/UProfitRatio.h"
 
 namespace {
@@ -17,9 +25,19 @@ struct TMenuCommand {
     TForm* (*Open)();
 };
 
+// clang-format off
 constexpr TMenuCommand MenuTable[] = {
     {641, Open<TfrmProfitRatio>},
+    {644, Open<TfrmContractAsset>},
+    {648, Open<TfrmGroupIDAsset>},
+    {649, Open<TfrmpzAnddbAsset>},
+    {661, Open<TfrmProjectStockRatio>},
+    {673, Open<TfrmTotalAssetAlert>},
+    {678, Open<TfrmNetPriceControl>},
+    {680, Open<TfrmBalanceMonitor>},
+    {682, Open<TfrmAssetDebtRatio>},
 };
+// clang-format on
 
 } // namespace
 

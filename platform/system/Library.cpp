@@ -11,7 +11,8 @@ TLibrary::TLibrary(std::string_view path)
 }
 
 TLibrary::~TLibrary() {
-    dlclose(FHandle);
+    if (!FKept)
+        dlclose(FHandle);
 }
 
 void* TLibrary::Address(const char* name) const {

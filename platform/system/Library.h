@@ -21,6 +21,8 @@ public:
     TLibrary& operator=(const TLibrary&) = delete;
 
     void* Handle() const { return FHandle; }
+    /// Leaves it loaded for the life of the process, as one must that has windows of its own.
+    void KeepLoaded() { FKept = true; }
 
     /// The export of that name, or null: `library.Find<void RW_STDCALL(int)>("Name")`.
     template <class TFunction>
@@ -32,4 +34,5 @@ private:
     void* Address(const char* name) const;
 
     void* FHandle;
+    bool FKept = false;
 };

@@ -12,6 +12,7 @@ inline constexpr int StopLossSettings = -6836;
 /// For TOperatorScope::HasMenuRight and GetSubMenuRights.
 namespace MenuRight {
 inline constexpr int ClearanceSale = 382;
+inline constexpr int AccountRiskSettings = 4042;
 inline constexpr int ProductNetValues = 678;
 inline constexpr int AccountNetValues = 6781;
 inline constexpr int ProjectStopLoss = 6631;
