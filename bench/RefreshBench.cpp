@@ -2,6 +2,7 @@
 // keeps an object per cell.
 
 #include "bench/Bench.h"
+#include "platform/forms/Buttons.h"
 #include "platform/kvgear/Dxtl.h"
 #include "platform/system/Lines.h"
 #include "platform/system/Numbers.h"
@@ -113,7 +114,7 @@ BENCH(Refresh) {
         TMeasures ours;
         ours.Refresh = BestTime(
             [&] {
-                Click(window, "btnRefresh");
+                Find<TButton>(window, "btnRefresh").Click();
                 grid.Widget()->grab();
             },
             9);
@@ -126,6 +127,7 @@ BENCH(Refresh) {
     const TMeasures small = measure(100), medium = measure(10'000), large = measure(100'000);
     const TMeasures table = MeasureTable(grid);
 
+    fprintf(stderr,"%f %f %f table %f paint %f\n",small.Refresh,medium.Refresh,large.Refresh,table.Refresh,large.Repaint);
     Report("refresh_speedup", table.Refresh / large.Refresh);
     Report("memory_saving", table.Heap / large.Heap);
     Report("refresh_growth", large.Refresh / medium.Refresh);

@@ -1,7 +1,5 @@
 #include "framework/grid/LineMaker.h"
 
-#include "platform/system/Lines.h"
-
 TLineMaker::TLineMaker(const TColumns& columns, const TReply& reply) {
     // A reply without rows need not name its columns.
     const bool named = !reply.Empty();
@@ -11,18 +9,17 @@ TLineMaker::TLineMaker(const TColumns& columns, const TReply& reply) {
 }
 
 std::string TLineMaker::Line(const TRow& row) {
-    FBuffer.clear();
+    FWriter.Clear();
     for (const TCell& cell : FCells) {
         if (cell.Compute) {
-            AppendField(FBuffer, cell.Compute(row));
+            FWriter.Add(cell.Compute(row));
             continue;
         }
         const std::string_view received = cell.Index ? row[*cell.Index] : row.Text(cell.Field);
         if (cell.Convert)
-            AppendField(FBuffer, cell.Convert(received));
+            FWriter.Add(cell.Convert(received));
         else
-            AppendField(FBuffer, received);
+            FWriter.Add(received);
     }
-    // The copy has no spare room, which counts when a grid keeps 100,000 of them.
-    return FBuffer;
+    return FWriter.Line();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/grid/Column.h"
+#include "platform/system/Lines.h"
 
 /// Turns the rows of one reply into row lines, with a field for each column of a table.
 class TLineMaker {
@@ -19,5 +20,5 @@ private:
     };
 
     std::vector<TCell> FCells;
-    std::string FBuffer;
+    TLineWriter FWriter;
 };

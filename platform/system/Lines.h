@@ -23,3 +23,22 @@ TStringList GetCols(std::string_view line, char separator = '|');
 
 /// The line with column n replaced and a separator behind every column; missing ones are added.
 std::string SetCol(std::string_view line, std::string_view value, int n, char separator = '|');
+
+/// Makes the lines of a large reply. It looks for "|" once per line instead of once per value.
+class TLineWriter {
+public:
+    void Add(std::string_view value) {
+        if (FBuffer.size() <= FLength + value.size())
+            FBuffer.resize(2 * (FLength + value.size() + 1));
+        FLength += value.copy(FBuffer.data() + FLength, value.size());
+        FBuffer[FLength++] = '\x01';
+    }
+    void Clear() { FLength = 0; }
+    /// Without spare room, which counts when a grid keeps 100,000 of them.
+    std::string Line() const;
+
+private:
+    /// The line with "|" and 0x01 in each other's place.
+    std::string FBuffer;
+    std::size_t FLength = 0;
+};

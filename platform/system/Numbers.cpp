@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace {
@@ -44,31 +45,46 @@ struct TDecimal {
     std::string_view Fraction;
 };
 
-std::string_view TakeDigits(std::string_view& text) {
-    std::size_t count = 0;
-    while (count < text.size() && IsDigit(text[count]))
-        ++count;
-    const std::string_view digits(text.data(), count);
-    text.remove_prefix(count);
-    return digits;
-}
+/// The short road for what replies are made of: plain digits, no more than a double holds.
+/// Writes backwards from `out`; null for any other text.
+char* FormatPlain(char* out, std::string_view text, int decimals, TThousands thousands) {
+    const bool negative = text.starts_with('-');
+    text.remove_prefix(negative);
+    if (std::ssize(text) > SignificantDigits + 1 || decimals < 0 || decimals > 4)
+        return nullptr;
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    std::uint64_t whole = 0;
+    for (; at != end && IsDigit(*at); ++at)
+        whole = whole * 10 + (*at - '0');
+    if (at != end ? *at++ != '.' || !std::all_of(at, end, IsDigit)
+                  : text.size() > SignificantDigits)
+        return nullptr;
 
-/// Nothing unless the text is plain digits, no more of them than a double holds.
-std::optional<TDecimal> PlainDecimal(std::string_view text) {
-    TDecimal number{.Negative = text.starts_with('-')};
-    text.remove_prefix(number.Negative);
-    while (text.starts_with('0'))
-        text.remove_prefix(1);
-    number.Whole = TakeDigits(text);
-    if (text.starts_with('.')) {
-        text.remove_prefix(1);
-        number.Fraction = TakeDigits(text);
+    bool carry = end - at > decimals && at[decimals] >= '5';
+    bool nonzero = whole != 0 || carry;
+    for (int place = decimals; place-- > 0;) {
+        const char digit = (place < end - at ? at[place] : '0') + carry;
+        carry = digit > '9';
+        nonzero |= digit != '0';
+        *--out = carry ? '0' : digit;
     }
-    while (number.Fraction.ends_with('0'))
-        number.Fraction.remove_suffix(1);
-    if (!text.empty() || number.Whole.size() + number.Fraction.size() > SignificantDigits)
-        return std::nullopt;
-    return number;
+    if (decimals > 0)
+        *--out = '.';
+    for (whole += carry; whole >= 1000; whole /= 1000) {
+        const unsigned group = whole % 1000;
+        *--out = '0' + group % 10;
+        *--out = '0' + group / 10 % 10;
+        *--out = '0' + group / 100;
+        if (thousands == TThousands::Commas)
+            *--out = ',';
+    }
+    do
+        *--out = '0' + whole % 10;
+    while (whole /= 10);
+    if (negative && nonzero)
+        *--out = '-';
+    return out;
 }
 
 /// Written from the last digit to the first, as the carry of the rounding runs.
@@ -115,6 +131,8 @@ std::string Print(double number, std::chars_format format, int precision) {
 } // namespace
 
 std::optional<int> TryStrToInt(std::string_view text) {
+    if (text.size() == 1 && IsDigit(text[0])) // most integers in a reply are levels and flags
+        return text[0] - '0';
     return Parse<int>(text);
 }
 std::optional<double> TryStrToFloat(std::string_view text) {
@@ -193,7 +211,8 @@ std::string FormatFixed(double number, int decimals, TThousands thousands) {
 }
 
 std::string FormatFixed(std::string_view number, int decimals, TThousands thousands) {
-    if (const auto decimal = PlainDecimal(number))
-        return Format(*decimal, decimals, thousands);
+    char buffer[32];
+    if (char* start = FormatPlain(std::end(buffer), number, decimals, thousands))
+        return {start, std::end(buffer)};
     return FormatFixed(StrToFloatDef(number, 0), decimals, thousands);
 }

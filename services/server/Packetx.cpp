@@ -128,11 +128,6 @@ TUnpackSection::TUnpackSection(std::string_view& data) {
     First();
 }
 
-std::string_view TUnpackSection::Item(std::size_t index) const {
-    const std::string_view item(FItems + FStarts[index], FStarts[index + 1] - FStarts[index] - 1);
-    return FHasZeroBytes ? item.substr(0, item.find('\0')) : item;
-}
-
 std::string_view TUnpackSection::ColumnName(int column) const {
     if (column < 0 || column >= FColumnCount)
         throw Exception("找不到列 " + IntToStr(column));
@@ -150,12 +145,9 @@ int TUnpackSection::ColumnOf(std::string_view name) const {
     throw Exception(Concat("找不到列 ", name));
 }
 
-TField TUnpackSection::FieldAt(int row, int column) const {
-    if (row < 0 || row >= FRowCount)
-        throw Exception("数据包中没有所需的记录");
-    if (column < 0 || column >= FColumnCount)
-        throw Exception("找不到列 " + IntToStr(column));
-    return TField(Item((row + std::size_t{1}) * FColumnCount + column));
+void TUnpackSection::RaiseOutside(int row, int column) const {
+    throw Exception(row < 0 || row >= FRowCount ? "数据包中没有所需的记录"
+                                                : "找不到列 " + IntToStr(column));
 }
 
 void TUnpackSection::First() {

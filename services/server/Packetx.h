@@ -76,7 +76,11 @@ public:
     /// The same, raising when there is none.
     int ColumnOf(std::string_view name) const;
     /// Rows and columns count from 0. Raises outside the section.
-    TField FieldAt(int row, int column) const;
+    TField FieldAt(int row, int column) const {
+        if (row < 0 || row >= FRowCount || column < 0 || column >= FColumnCount)
+            RaiseOutside(row, column);
+        return TField(Item((row + std::size_t{1}) * FColumnCount + column));
+    }
 
     bool Eof() const { return FEof; }
     void First();
@@ -88,7 +92,11 @@ private:
     friend class TUnpack;
     /// Takes the section off the start of `data`, and keeps pointing into it.
     explicit TUnpackSection(std::string_view& data);
-    std::string_view Item(std::size_t index) const;
+    std::string_view Item(std::size_t index) const {
+        const std::string_view item(FItems + FStarts[index], FItems + FStarts[index + 1] - 1);
+        return FHasZeroBytes ? item.substr(0, item.find('\0')) : item;
+    }
+    [[noreturn]] void RaiseOutside(int row, int column) const;
 
     int FColumnCount = 0;
     int FRowCount = 0;
