@@ -127,7 +127,6 @@ BENCH(Refresh) {
     const TMeasures small = measure(100), medium = measure(10'000), large = measure(100'000);
     const TMeasures table = MeasureTable(grid);
 
-    fprintf(stderr,"%f %f %f table %f paint %f\n",small.Refresh,medium.Refresh,large.Refresh,table.Refresh,large.Repaint);
     Report("refresh_speedup", table.Refresh / large.Refresh);
     Report("memory_saving", table.Heap / large.Heap);
     Report("refresh_growth", large.Refresh / medium.Refresh);

@@ -7,6 +7,9 @@
 #include "tests/support/Notices.h"
 #include "tests/support/Operator.h"
 
+#include <QScopeGuard>
+#include <QScopedValueRollback>
+
 namespace {
 
 const TdxTreeList* EmptyGridOnView(const TComponent& root) {
@@ -57,7 +60,7 @@ void TTour::Shows(std::string_view picture) {
     for (TForm* notice : notices)
         notice->Close();
     if (const TdxTreeList* grid = EmptyGridOnView(Form()))
-        Miss(grid->Name() + " is empty");
+        throw Exception(grid->Name() + " is empty");
 }
 
 void TTour::Picture(std::string_view name) {
@@ -75,20 +78,19 @@ void TTour::Dialog(std::string_view opener, std::string_view picture, const TWor
 }
 
 void TTour::Dialog(const TWork& open, std::string_view picture, const TWork& work) {
-    InModalWindow(open, [&](QWidget& window) {
+    const auto inWindow = [&](QWidget& window) {
         Picture(window, picture);
         AfterStep();
         if (!work)
             return;
         FForms.push_back(&dynamic_cast<TForm&>(*ControlOf(&window)));
-        try {
-            work();
-        } catch (...) {
-            FForms.pop_back();
-            throw;
-        }
-        FForms.pop_back();
-    });
+        const QScopeGuard left([this] { FForms.pop_back(); });
+        work();
+    };
+    {
+        const QScopedValueRollback counted(FDialogSteps, FDialogSteps + 1);
+        InModalWindow(open, inWindow);
+    }
     AfterStep();
 }
 
@@ -129,7 +131,8 @@ void TTour::Save(std::string_view button, std::string_view success) {
         Place.Boxes, [&](const TBox& box) { return Contains(box.Text, success); });
     AfterStep();
     if (!told)
-        Miss(Concat(button, " did not report ", success, ": ", Join(Place.TakeBoxes(), "; ")));
+        throw Exception(
+            Concat(button, " did not report ", success, ": ", Join(Place.TakeBoxes(), "; ")));
 }
 
 TForm& TTour::Form() const {
@@ -139,9 +142,5 @@ TForm& TTour::Form() const {
 void TTour::AfterStep() {
     for (const TBox& box : Place.Boxes)
         if (box.Type == mtError)
-            Miss("error box: " + box.Text);
-}
-
-void TTour::Miss(const std::string& what) {
-    throw Exception(what);
+            throw Exception("error box: " + box.Text);
 }

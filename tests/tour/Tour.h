@@ -26,11 +26,11 @@ public:
     void OpenPastDialog(std::string_view picture);
 
     /// Clicks the button, then Shows.
-    void Query(std::string_view button, std::string_view picture = "page");
+    virtual void Query(std::string_view button, std::string_view picture = "page");
     /// Turns to the page first; the picture has its name.
     void QueryPage(std::string_view page, std::string_view button);
     /// Takes the window's picture, and that of its first notice. A grid on view must have rows.
-    void Shows(std::string_view picture);
+    virtual void Shows(std::string_view picture);
     /// Takes the picture of the form in front, as it is.
     void Picture(std::string_view name);
 
@@ -56,11 +56,11 @@ public:
 protected:
     /// Follows every step; it raises on an error box.
     virtual void AfterStep();
-    /// Raises: the tour did not find what it should have.
-    virtual void Miss(const std::string& what);
 
     /// The window, then the dialogs over it.
     std::vector<TForm*> FForms;
+    /// The Dialog steps that are under way.
+    int FDialogSteps = 0;
 
 private:
     void Picture(QWidget& widget, std::string_view name) const;
