@@ -204,6 +204,9 @@ TModalResult TForm::ShowModal() {
         else if (first != stops.end())
             (*first)->setFocus();
         dialog.exec();
+        // When a box and its dialog close together, a window manager may focus nothing at all.
+        if (QWidget* opener = dialog.parentWidget())
+            opener->activateWindow();
     }
     Releasing();
     FState = TState::Creating;
