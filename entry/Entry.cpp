@@ -12,6 +12,8 @@
 #include "monitors/assets/accounts/UfrmAssetDebtRatio.h"
 #include "monitors/assets/accounts/UpzAnddbAsset.h"
 #include "monitors/profit/ratios/UProfitRatio.h"
+#include "monitors/profit/stoploss/UStockLoss.h"
+#include "monitors/profit/stoploss/UStockSectionLoss.h"
 
 namespace {
 
@@ -32,8 +34,10 @@ constexpr TMenuCommand MenuTable[] = {
     {648, Open<TfrmGroupIDAsset>},
     {649, Open<TfrmpzAnddbAsset>},
     {661, Open<TfrmProjectStockRatio>},
+    {663, Open<TfrmStockLoss>},
     {673, Open<TfrmTotalAssetAlert>},
     {678, Open<TfrmNetPriceControl>},
+    {679, Open<TfrmStockSectionLoss>},
     {680, Open<TfrmBalanceMonitor>},
     {682, Open<TfrmAssetDebtRatio>},
 };

@@ -81,6 +81,10 @@ void TButton::MakeDefault() {
     As<QPushButton>(*this).setDefault(true);
 }
 
+void TButton::NeverDefault() {
+    As<QPushButton>(*this).setAutoDefault(false);
+}
+
 TSpeedButton::TSpeedButton(TComponent* owner, std::string name, std::string_view caption)
     : TButton(owner, std::move(name), caption) {
     As<TPushButton>(*this).LeastWidth = 25;

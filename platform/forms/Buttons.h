@@ -33,6 +33,8 @@ public:
     void Click();
     /// Has Enter press this button in place of the form's default one.
     void MakeDefault();
+    /// Keeps Enter from pressing it in a dialog that has no default button, as it does the first.
+    void NeverDefault();
 
 protected:
     bool Cancels() const override { return FKind == bkCancel; }

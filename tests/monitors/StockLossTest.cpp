@@ -1,0 +1,339 @@
+#include "platform/kvgear/Kvctrls.h"
+#include "platform/system/Registry.h"
+#include "services/reference/Switches.h"
+#include "tests/support/Files.h"
+#include "tests/support/MonitorTest.h"
+#include "tests/support/StopLossRows.h"
+
+#include <QWidget>
+
+namespace {
+
+const std::string Workbook = FIXTURE_DIR "/stop-loss.xls";
+const std::string Table = FIXTURE_DIR "/stop-loss.dbf";
+
+class StockLossTest : public MonitorTest {
+protected:
+    void Reply(const std::vector<TFieldValues>& rows) { Client.Answer(6835, StopLossReply(rows)); }
+    static TFieldValues Crossing(const char* code, const char* field, const char* price = "11") {
+        return {{"vc_stock_code", code}, {field, price}};
+    }
+    static TdxTreeList& Projects(const TForm& window) {
+        return Grid(window, "dxtlProjectStockLoss");
+    }
+    /// The titles of the notices that a query brings, which are closed again.
+    static TStringList Announced(TForm& window) {
+        Click(window, "btnQuery");
+        const TStringList titles = NoticeTitles(window);
+        for (TForm* notice : NoticesOf(window))
+            Close(*notice);
+        return titles;
+    }
+    /// The values behind the head of each request that stored a setting.
+    TStringList Saved() const {
+        TStringList saved;
+        for (const TSentRequest& request : Client.SentTo(6836))
+            saved.push_back(Join({request.Values.begin() + 4, request.Values.end()}, ","));
+        return saved;
+    }
+    /// The boxes that it brings.
+    TStringList Import(TForm& window, const std::string& file) {
+        Client.Requests.clear();
+        FileToChoose = file;
+        Click(window, "btnImport");
+        return TakeBoxes();
+    }
+    static std::string Imported(const std::string& file) { return "文件'" + file + "'导入成功！"; }
+};
+
+} // namespace
+
+TEST_F(StockLossTest, ASavedSettingChangesTheRowAndRaisesItsNotice) {
+    TForm& window = Open(663);
+    Tick(window, "cboProject", "21");
+    EXPECT_THAT(Announced(window), IsEmpty());
+    EXPECT_THAT(Sounds, IsEmpty());
+
+    ClickRow(Projects(window), 0);
+    Press("Down");
+    InDialog([] { Press("Return"); },
+             [](TForm& dialog) {
+                 Type(dialog, "edtProjectLossPrice", "99");
+                 Type(dialog, "edtProjectAbsolute", "-1,500");
+                 Click(dialog, "btnSave");
+             });
+    EXPECT_EQ(Client.Last(6836).Form, TPutForm::Inline);
+    EXPECT_EQ(Join(FieldsAfterHead(Client.Last(6836)), " "),
+              "l_branch_id=2 c_exchange_type=1 vc_stock_type=B vc_stock_code=019902 "
+              "en_estimate_price=98.100 en_loss_percent=18 en_profit_percent=17 l_project_id=21 "
+              "l_workgroup_id=-2 en_pre_loss_percent=14 en_loss_price=99 en_profit_price=0.000 "
+              "en_pre_profit_percent=12 en_absolute_balance=1500 en_alert_loss_percent=9 "
+              "en_alert_profit_percent=8 l_assetgroup_id=-1 l_action_in=2");
+    EXPECT_EQ(ShownColumn(Projects(window), "设置止损价格").at(1), "99.000");
+    EXPECT_THAT(NoticeTexts(window), ElementsAre(HasSubstr("设置止损价：99")));
+}
+
+TEST_F(StockLossTest, EachPageSendsItsOwnBoxesAndTheyAreRemembered) {
+    TForm* window = &Open(663);
+    TurnTo(*window, "tsAssetGroupStock");
+    Tick(*window, "cboAssetGroup", "51");
+    TurnTo(*window, "tsStock");
+    Tick(*window, "cboBranch", "1");
+    Tick(*window, "cboProject", "11");
+    Tick(*window, "cboWorkgroup", "101,102");
+    EXPECT_EQ(Find<TKvCheckCombo>(*window, "cboWorkgroup").Items().size(), 3u);
+    Click(*window, "chkLossset");
+    Type(*window, "edtDayNum", "7");
+    Close(*window);
+
+    window = &Open(663);
+    Reply({});
+    const std::pair<const char*, const char*> cases[] = {
+        {"tsProjectStockLoss", "vc_branch_id=1 l_cost_price=0 vc_project_id=11 vc_workgroup_id= "
+                               "vc_assetgroup_id= l_action_in=2"},
+        {"tsStock", "vc_branch_id=1 l_cost_price=0 vc_project_id=11 vc_workgroup_id=101,102 "
+                    "vc_assetgroup_id= l_action_in=0"},
+        {"tsAssetGroupStock", "vc_branch_id= l_cost_price=1 vc_project_id= vc_workgroup_id= "
+                              "vc_assetgroup_id=51 l_action_in=1"},
+        {"tsBranchStockLoss", "vc_branch_id=1 l_cost_price=0 vc_project_id= vc_workgroup_id= "
+                              "vc_assetgroup_id= l_action_in=3"},
+    };
+    for (const auto& [page, fields] : cases) {
+        TurnTo(*window, page);
+        Click(*window, "btnQuery");
+        EXPECT_EQ(Join(FieldsAfterHead(Client.Last(6835)), " "),
+                  Concat(fields, " l_start_date=20240617 l_flag=1 l_day_num=7 l_bonus_profit=0"));
+        EXPECT_EQ(Find(*window, "chkBonusCheck").Enabled(), Contains(page, "AssetGroup"));
+    }
+    Click(*window, "chkCostPrice");
+    Click(*window, "chkBonusCheck");
+    Click(*window, "btnQuery");
+    EXPECT_EQ(Client.Last(6835).Value("l_bonus_profit"), "1");
+    Click(*window, "chkCostPrice");
+    EXPECT_FALSE(Find<TCheckBox>(*window, "chkBonusCheck").Checked());
+}
+
+TEST_F(StockLossTest, EveryFigureStandsUnderItsCaptionAndOtherTypesAreLeftOut) {
+    TFieldValues figures{{"vc_stock_name", "東|億"}};
+    for (int value = 21;
+         const std::string& field :
+         Split("estimate_price,loss_percent,profit_percent,loss_price,profit_price,"
+               "alert_loss_percent,alert_profit_percent,alert_loss_price,alert_profit_price,"
+               "pre_loss_percent,pre_profit_percent,pre_loss_price,pre_profit_price,loss_price_set,"
+               "profit_price_set,percent,close_price,max_last_price,loss_price_1,pre_loss_price_1,"
+               "absolute_balance,fxed,cost_price",
+               ','))
+        figures["en_" + field] = std::to_string(value++);
+    Reply({figures, {{"vc_stock_type", "A"}}});
+    TForm& window = Open(663);
+    Tick(window, "kvchckStocktype", "1,2");
+    const auto shown = [&](const char* page, const char* name) {
+        TurnTo(window, page);
+        Announced(window);
+        const TdxTreeList& grid = Grid(window, name);
+        EXPECT_EQ(grid.Count(), 1);
+        std::string cells;
+        for (int column = 0; column < grid.ColumnCount(); ++column)
+            cells +=
+                Concat(grid.ColumnAt(column).Caption, '=', grid.GetDisplayValue(0, column), ' ');
+        return cells;
+    };
+    EXPECT_EQ(shown("tsStock", "dxtlStockLoss"),
+              "项目编号=11 项目简称=项 资金帐号=101 帐号简称=帐 交易类别=上海A股 证券类别=股票 "
+              "证券代码=609101 证券名称=東|億 持仓量=1,000 最新价=10.000 证券估值=21.000 "
+              "止损比例%=22 止盈比例%=23 止损价格=24.000 止盈价格=25.000 买卖方向=买入 "
+              "止损警戒比例%=26 止盈警戒比例%=27 止损警戒价格=28.000 止盈警戒价格=29.000 "
+              "止损预警比例%=30 止盈预警比例%=31 止损预警价格=32.000 止盈预警价格=33.000 "
+              "设置止损价格=34.000 设置止盈价格=35.000 盈亏比例%=36 前日收盘价=37.000 "
+              "t个交易日内最高收盘价=38.000 止损价△=39.000 止损预警价△=40.000 "
+              "止损绝对值(盈亏金额)=41.00 颜色=8 风险额度=42.000 ");
+    EXPECT_THAT(shown("tsBranchStockLoss", "dxtlBranchStockLoss"),
+                StartsWith("部门编号=1 部门简称=部 交易类别="));
+    Sounds.clear();
+    EXPECT_EQ(shown("tsAssetGroupStock", "dxtlAssetGroup"),
+              "资产组号=51 资产组名称=组 交易类别=上海A股 证券类别=股票 证券代码=609101 "
+              "证券名称=東|億 持仓量=1000 最新价=10.000 成本价=43.000 止损比例%=22 止损价格=24.000 "
+              "风险额度=42.000 ");
+    EXPECT_EQ(RowColor(Grid(window, "dxtlAssetGroup"), 0), clGreen);
+    EXPECT_THAT(Sounds, ElementsAre("msgsound")) << "an asset group sounds without a notice";
+}
+
+TEST_F(StockLossTest, AnAlertIsAnnouncedOnceAndItsNotifierGoesWithItsNotice) {
+    TForm& window = Open(663);
+    const std::size_t components = window.Components().size();
+    Reply({Crossing("A", "en_pre_loss_price"),
+           Crossing("A", "en_pre_loss_price"),
+           {},
+           Crossing("B", "en_loss_price")});
+    EXPECT_THAT(Announced(window), ElementsAre("项目止损(1/2)条", "项目止损(2/2)条"));
+    EXPECT_EQ(window.Components().size(), components);
+
+    Sounds.clear();
+    EXPECT_THAT(Announced(window), IsEmpty());
+    EXPECT_EQ(Sounds.size(), 1u) << "one sound, however many alerts stand";
+
+    Reply({Crossing("A", "en_loss_price")});
+    Time.Advance(30s);
+    Time.Advance(3600s);
+    EXPECT_THAT(NoticeTitles(window), ElementsAre("项目止损(1/1)条")) << "it waits to be closed";
+}
+
+TEST_F(StockLossTest, AlertsWaitForTheSwitchAndTakeTheColoursOfTheGrid) {
+    const TRegistryKey colors(RegistryRoot + "frmStockLoss\\DXTLSTOCKLOSS");
+    colors.WriteString("Values", "8|7|");
+    colors.WriteString("Colors", "255|");
+    SetSwitch(4, 25, false);
+    TForm& window = Open(663);
+    Reply({Crossing("A", "en_loss_price"), Crossing("B", "en_pre_loss_price"),
+           Crossing("C", "en_profit_price", "9")});
+    EXPECT_THAT(Announced(window), IsEmpty());
+
+    SetSwitch(4, 25, true);
+    Switches().Clear();
+    Reply({});
+    TurnTo(window, "tsStock");
+    Click(window, "btnQuery");
+    EXPECT_THAT(NoticeTitles(window),
+                ElementsAre("帐号止损(1/3)条", "帐号止损(2/3)条", "帐号止损(3/3)条"));
+    std::vector<QColor> shown;
+    for (TForm* notice : NoticesOf(window))
+        shown.push_back(Find(*notice, "lblText").Widget()->palette().windowText().color());
+    EXPECT_THAT(shown, ElementsAre(QColor(Qt::red), QColor(Qt::blue), QColor(Qt::black)));
+}
+
+TEST_F(StockLossTest, AFailedQueryKeepsTheRowsAndLosesNoAlert) {
+    TForm& window = Open(663);
+    Time.Advance(60s);
+    EXPECT_THAT(Client.SentTo(6835), IsEmpty()) << "the timer waits for the first query";
+    Reply({{}, {}, {}});
+    Click(window, "btnQuery");
+
+    Reply({Crossing("A", "en_loss_price"), Crossing("B", "en_loss_price", "无")});
+    EXPECT_THAT(Announced(window), IsEmpty());
+    Client.Answer(6835, ServerError(3, "忙"));
+    WhileBoxIsOpen = [&] { Time.Advance(300s); };
+    Click(window, "btnQuery");
+    EXPECT_THAT(TakeBoxes(), ElementsAre(StartsWith("项目股票止损预警查询出错："),
+                                         "项目股票止损预警查询出错：忙[3]"));
+    EXPECT_EQ(Projects(window).Count(), 3);
+
+    Reply({});
+    EXPECT_THAT(Announced(window), ElementsAre("项目止损(1/1)条"));
+}
+
+TEST_F(StockLossTest, WithoutRightsThereIsNoProjectPageNoSettingAndNoImport) {
+    TForm& window = Open(663);
+    Client.Answer(7199, ServerError(1, "无权限"));
+    EXPECT_THAT(Import(window, Workbook), IsEmpty());
+    EXPECT_THAT(Saved(), IsEmpty());
+
+    LogInAsClerk();
+    TForm& clerks = Open(663);
+    EXPECT_FALSE(Find(clerks, "tsProjectStockLoss").Visible());
+    EXPECT_TRUE(Find<TTabSheet>(clerks, "tsStock").Active());
+    EXPECT_FALSE(Find(clerks, "btnSet").Enabled());
+    EXPECT_FALSE(Find(clerks, "btnImport").Enabled());
+}
+
+TEST_F(StockLossTest, TheDialogSendsTheIdsOfItsPage) {
+    SetSwitch(2, 34, false);
+    Reply({{{"en_loss_percent", "5"}, {"en_alert_loss_percent", "3"}}});
+    TForm& window = Open(663);
+    const auto save = [&](const char* page, const std::function<void(TForm&)>& work) {
+        TurnTo(window, page);
+        InDialog(window, "btnSet", [&](TForm& dialog) {
+            work(dialog);
+            Click(dialog, "btnSave");
+        });
+        return Saved().back();
+    };
+    EXPECT_EQ(save("tsStock",
+                   [](TForm& dialog) {
+                       Choose(dialog, "cboExchange", "2");
+                       Tick(dialog, "cboStockType", "A");
+                       Focus(dialog, "edtStockCode");
+                       Type(dialog, "edtLossPercent", "4");
+                   }),
+              "1,2,A,,,4,,-1,-1,,,,,0,,,-1,0")
+        << "a batch keeps its exchange on the way through the code edit";
+    EXPECT_EQ(
+        save("tsStock",
+             [](TForm& dialog) { EXPECT_FALSE(OnView(Find(dialog, "edtAlertLossPercent"))); }),
+        "1,1,1,609101,0.000,5,0,11,101,0,0.000,0.000,0,0,3,0,-1,0");
+    EXPECT_THAT(save("tsStock", [](TForm& dialog) { Focus(dialog, "cboProject"); }),
+                HasSubstr(",5,0,0,101,"));
+    EXPECT_EQ(
+        save("tsBranchStockLoss", [](TForm& dialog) { Type(dialog, "hedtBranchCode", "169303"); }),
+        "1,2,3,169303,,,,-3,-3,,,,,0,,,-1,3");
+    EXPECT_EQ(save("tsAssetGroupStock", [](TForm&) {}), "-1,0,,,0,,0,-1,-1,0,0,0,0,0,0,0,51,1");
+
+    Client.Requests.clear();
+    Client.Answer(6836, ServerError(9, "拒绝"));
+    EXPECT_EQ(save("tsAssetGroupStock", [](TForm&) {}),
+              "-1,1,1,609101,0,5,0,-1,-1,0,0,0,0,0,0,0,51,1");
+    EXPECT_THAT(TakeBoxes(), ElementsAre("拒绝"));
+    EXPECT_EQ(Client.SentTo(6835).size(), 1u) << "the dialog closes, and the monitor queries";
+}
+
+TEST_F(StockLossTest, BothFormatsAreImportedRowByRow) {
+    TForm& window = Open(663);
+    EXPECT_THAT(Import(window, Workbook), ElementsAre(Imported(Workbook)));
+    EXPECT_THAT(Saved(), ElementsAre("1,1,1,609101,8.5,11,14,11,-2,6,7.25,15.5,13,9000,-1,2",
+                                     "-1,,3,,8.5,11,14,-2,-2,6,7.25,15.5,13,9000,-1,2",
+                                     "1,2,1,009201,8.5,11,14,11,101,6,7.25,15.5,13,9000,-1,0",
+                                     "2,,A,,8.5,11,14,-1,-1,6,7.25,15.5,13,9000,-1,0",
+                                     "-1,1,1,609102,0,11,0,-1,-1,0,0,0,0,0,51,1"));
+
+    EXPECT_THAT(Import(window, Table), ElementsAre(Imported(Table)));
+    ASSERT_EQ(Saved().size(), 4u) << "the last record is a deleted one";
+    EXPECT_EQ(Saved()[0], "1,2,1,009201,8.5,11,14,11,101,6,7.25,15.5,13,9000,-1,-1");
+    TurnTo(window, "tsStock");
+    Click(window, "btnQuery");
+    EXPECT_EQ(ShownColumn(Grid(window, "dxtlStockLoss"), "设置止盈价格").at(0), "15.500");
+}
+
+TEST_F(StockLossTest, AnImportAsksAboutRowsOutsideTheScope) {
+    Server.Execute("insert into oprights values (1002, -6836)");
+    LogInAsClerk();
+    TForm& window = Open(663);
+    const auto asked = [](const char* object) {
+        return Concat("对", object, "没有权限，是否继续？");
+    };
+    EXPECT_THAT(Import(window, Table), ElementsAre(asked("资金帐号101"), asked("部门3"),
+                                                   asked("项目12"), Imported(Table)));
+    EXPECT_THAT(Saved(), ElementsAre(StartsWith("2,1,C,019903")));
+
+    EXPECT_THAT(Import(window, Workbook),
+                ElementsAre(asked("资金帐号101"), asked("资产组51"), Imported(Workbook)));
+    EXPECT_EQ(Saved().size(), 3u);
+
+    for (const std::string& file : {Table, Workbook}) {
+        Answers = {mrNo};
+        EXPECT_THAT(Import(window, file), ElementsAre(asked("资金帐号101")));
+    }
+}
+
+TEST_F(StockLossTest, AnImportStopsAtItsFirstFaultWithoutSuccess) {
+    TForm& window = Open(663);
+    EXPECT_THAT(Import(window, FIXTURE_DIR "/stop-loss-bad-kind.xls"),
+                ElementsAre("预警类型错误！请检查EXCEL文件！"));
+    EXPECT_EQ(Saved().size(), 1u);
+    EXPECT_THAT(Import(window, FIXTURE_DIR "/stop-loss-bad-id.xls"),
+                ElementsAre(StartsWith("阀值导入时发生异常！")));
+    EXPECT_THAT(Import(window, FIXTURE_DIR "/holdings.dbf"), ElementsAre(HasSubstr("stockcode")));
+    EXPECT_THAT(Import(window, "none.xls"), ElementsAre("文件'none.xls'不存在，请检查！"));
+
+    for (const std::string& file : {Workbook, Table}) {
+        Client.AnswerOnce(6836, ServerError(9, "拒绝"));
+        EXPECT_THAT(Import(window, file), ElementsAre("拒绝", "止损阀值导入错误！"));
+        EXPECT_EQ(Saved().size(), 1u);
+
+        const std::string bytes = ReadBytes(file);
+        const std::string cut = ScratchFile("cut" + UpperCase(file.substr(file.size() - 4)));
+        for (const std::size_t size : {std::size_t{0}, std::size_t{20}, bytes.size() / 2}) {
+            WriteBytes(cut, bytes.substr(0, size));
+            EXPECT_THAT(Import(window, cut), ElementsAre(testing::Not(Imported(cut))))
+                << cut << size;
+        }
+    }
+}
