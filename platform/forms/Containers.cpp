@@ -1,5 +1,6 @@
 #include "platform/forms/Containers.h"
 
+#include "platform/forms/Form.h"
 #include "platform/forms/private/Qt.h"
 
 #include <QGroupBox>
@@ -41,6 +42,9 @@ QWidget* TScrollBox::Client() const {
 TPageControl::TPageControl(TComponent* owner, std::string name)
     : TControl(owner, std::move(name), new QTabWidget) {
     auto& pages = As<QTabWidget>(*this);
+    // A dialog grows until all its tabs are on view.
+    if (Form() && Form()->Style() == fsDialog)
+        pages.setUsesScrollButtons(false);
     QObject::connect(&pages, &QTabWidget::currentChanged, [this] { Dispatch(OnChange); });
     // An edit must be asked before its page is hidden, or its bad value would slip through.
     const auto refused = [this, &pages] {

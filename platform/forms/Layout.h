@@ -59,6 +59,8 @@ class TContainer : public TControl {
 public:
     /// Replaces what the container shows. Controls of an earlier content stay alive, unshown.
     void SetContent(const TLayout& layout);
+    /// Lets the contents that are set from now on reach the container's edges.
+    void RemoveMargin() { FMargin = 0; }
 
 protected:
     TContainer(TComponent* owner, std::string name, QWidget* widget, int margin)
