@@ -3,15 +3,21 @@
 #include "platform/forms/Application.h"
 #include "services/HostContext.h"
 
+#include "monitors/assets/accounts/UAssetFactor.h"
 #include "monitors/assets/accounts/UBalanceMonitor.h"
 #include "monitors/assets/accounts/UContractAsset.h"
 #include "monitors/assets/accounts/UGroupIDAsset.h"
 #include "monitors/assets/accounts/UNetPriceControl.h"
 #include "monitors/assets/accounts/UProjectStockRatio.h"
+#include "monitors/assets/accounts/UStockAsset.h"
+#include "monitors/assets/accounts/UStockHold.h"
 #include "monitors/assets/accounts/UTotalAssetAlert.h"
 #include "monitors/assets/accounts/UfrmAssetDebtRatio.h"
 #include "monitors/assets/accounts/UpzAnddbAsset.h"
+#include "monitors/profit/ratios/UFloatProfitRatio.h"
+#include "monitors/profit/ratios/UProfit.h"
 #include "monitors/profit/ratios/UProfitRatio.h"
+#include "monitors/profit/ratios/UStockProfit.h"
 #include "monitors/profit/stoploss/UStockLoss.h"
 #include "monitors/profit/stoploss/UStockSectionLoss.h"
 
@@ -30,11 +36,17 @@ struct TMenuCommand {
 // clang-format off
 constexpr TMenuCommand MenuTable[] = {
     {641, Open<TfrmProfitRatio>},
+    {642, Open<TfrmStockProfit>},
+    {643, Open<TfrmStockAsset>},
     {644, Open<TfrmContractAsset>},
+    {645, Open<TfrmAssetFactor>},
     {648, Open<TfrmGroupIDAsset>},
     {649, Open<TfrmpzAnddbAsset>},
+    {660, Open<TfrmProfit>},
     {661, Open<TfrmProjectStockRatio>},
+    {662, Open<TfrmFloatProfitRatio>},
     {663, Open<TfrmStockLoss>},
+    {664, Open<TfrmStockHold>},
     {673, Open<TfrmTotalAssetAlert>},
     {678, Open<TfrmNetPriceControl>},
     {679, Open<TfrmStockSectionLoss>},

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "framework/thresholds/ThresholdDialog.h"
+
+/// The thresholds of the stock profit and loss monitor: one set each for all accounts, all
+/// projects and all departments.
+class TfrmProfitSet : public TThresholdDialog {
+public:
+    explicit TfrmProfitSet(TComponent& owner);
+};
