@@ -14,6 +14,12 @@
 #include "monitors/assets/accounts/UTotalAssetAlert.h"
 #include "monitors/assets/accounts/UfrmAssetDebtRatio.h"
 #include "monitors/assets/accounts/UpzAnddbAsset.h"
+#include "monitors/assets/instruments/UBondFloat.h"
+#include "monitors/assets/instruments/UFutures.h"
+#include "monitors/assets/instruments/URepurchaseControl.h"
+#include "monitors/assets/instruments/UfrmQuoteAlert.h"
+#include "monitors/assets/operations/UComAlert.h"
+#include "monitors/assets/operations/USystemMessage.h"
 #include "monitors/profit/ratios/UFloatProfitRatio.h"
 #include "monitors/profit/ratios/UProfit.h"
 #include "monitors/profit/ratios/UProfitRatio.h"
@@ -42,16 +48,22 @@ constexpr TMenuCommand MenuTable[] = {
     {645, Open<TfrmAssetFactor>},
     {648, Open<TfrmGroupIDAsset>},
     {649, Open<TfrmpzAnddbAsset>},
+    {655, Open<TfrmComAlert>},
     {660, Open<TfrmProfit>},
     {661, Open<TfrmProjectStockRatio>},
     {662, Open<TfrmFloatProfitRatio>},
     {663, Open<TfrmStockLoss>},
     {664, Open<TfrmStockHold>},
+    {667, Open<TfrmBondFloat>},
+    {669, Open<TfrmSystemMessage>},
+    {670, Open<TfrmFutures>},
     {673, Open<TfrmTotalAssetAlert>},
     {678, Open<TfrmNetPriceControl>},
     {679, Open<TfrmStockSectionLoss>},
     {680, Open<TfrmBalanceMonitor>},
     {682, Open<TfrmAssetDebtRatio>},
+    {690, Open<TfrmQuoteAlert>},
+    {692, Open<TfrmRepurchaseControl>},
 };
 // clang-format on
 

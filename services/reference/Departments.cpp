@@ -27,16 +27,16 @@ TRDepartment DepartmentOf(const TRow& row) {
 
 bool TDepartmentDict::LoadDepartment(int departmentNo) {
     bool found = false;
-    ReportFailure("", [&] {
-        const auto reply =
-            ReadSql("select * from kvdatrun2..departmentinfo where l_department_no = " +
-                    IntToStr(departmentNo));
-        if (reply.Empty())
-            return;
-        Records.Add(DepartmentOf(reply.Front()));
-        found = true;
-    });
+    ReportFailure("", [&] { found = ReadDepartment(departmentNo); });
     return found;
+}
+
+bool TDepartmentDict::ReadDepartment(int departmentNo) {
+    const auto reply = ReadSql("select * from kvdatrun2..departmentinfo where l_department_no = " +
+                               IntToStr(departmentNo));
+    if (!reply.Empty())
+        Records.Add(DepartmentOf(reply.Front()));
+    return !reply.Empty();
 }
 
 const TRDepartment* TDepartmentDict::Find(int departmentNo) const {

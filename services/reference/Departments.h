@@ -23,6 +23,8 @@ class TDepartmentDict {
 public:
     /// Whether the server has the department.
     bool LoadDepartment(int departmentNo);
+    /// The same, raising a failure in place of showing it.
+    bool ReadDepartment(int departmentNo);
     /// Among those loaded so far; else null.
     const TRDepartment* Find(int departmentNo) const;
     /// Raises when there is no such department.

@@ -6,6 +6,7 @@
 #include "standin/backoffice/BuildingBlocks.h"
 #include "standin/backoffice/BusinessFunctions.h"
 #include "standin/backoffice/Dialect.h"
+#include "standin/backoffice/Relay.h"
 #include "standin/backoffice/SampleBook.h"
 
 #include <algorithm>
@@ -102,6 +103,8 @@ TSqlResult TBackOffice::Serve(int funcNo, const TSqlParameters& fields) {
     // Once checked, the password is out of reach of all SQL.
     if (const auto password = FFields.extract("vc_op_password"))
         CheckOperatorLogin(FBook, FFields["l_op_code"], password.mapped().Text());
+    if (funcNo == RelayFunction)
+        return AnswerAsFrontEnd(FFields["Address"].Text());
 
     TSqlResult result;
     FBook.InTransaction([&] {

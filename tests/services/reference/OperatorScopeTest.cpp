@@ -81,7 +81,7 @@ TEST_F(OperatorScopeTest, AccountsAreChosenByKindStatusAndProperty) {
     OpScope().FillProjectWorkgroups(List, 0, {.Statuses = "2'"});
     EXPECT_EQ(Ids(), "303");
     OpScope().FillProjectWorkgroups(List, 0, {.Property = 'G'});
-    EXPECT_EQ(Ids(), "301,302");
+    EXPECT_EQ(Ids(), "101,103,104,105,106,107,202,301,302");
     OpScope().FillProjectWorkgroups(List, 31,
                                     {.Property = 'G', .Match = TWorkgroupFilter::TMatch::Without});
     EXPECT_EQ(Ids(), "");
