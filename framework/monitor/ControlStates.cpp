@@ -79,11 +79,6 @@ bool IsCheckingItem(TComponent& it) {
     return item && item->AutoCheck();
 }
 
-void SelectValueOrFirst(TKvComboBox& box, std::string_view value) {
-    if (!box.SelectValue(value))
-        box.SetItemIndex(0);
-}
-
 struct TRule {
     bool (*Fits)(TComponent&);
     std::vector<TProperty> InRegistry;
@@ -101,7 +96,8 @@ std::vector<TRule> MakeRules() {
         Number<TControl>("ENABLED", "1", &TControl::Enabled, &TControl::SetEnabled);
     const auto index =
         Number<TKvComboBox>("ITEMINDEX", "0", &TKvComboBox::ItemIndex, &TKvComboBox::SetItemIndex);
-    const auto value = Property<TKvComboBox>("", "", &TKvComboBox::GetAsString, SelectValueOrFirst);
+    const auto value =
+        Property<TKvComboBox>("", "", &TKvComboBox::GetAsString, &TKvComboBox::SelectValueOrFirst);
     const auto tag = Number<TComponent>("", "0", &TComponent::Tag,
                                         [](TComponent& it, int number) { it.Tag = number; });
     // clang-format off

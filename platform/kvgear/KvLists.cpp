@@ -186,6 +186,11 @@ bool TKvComboBox::SelectValue(std::string_view value) {
     return found != FItems.end();
 }
 
+void TKvComboBox::SelectValueOrFirst(std::string_view value) {
+    if (!SelectValue(value))
+        SetItemIndex(0);
+}
+
 std::string TKvComboBox::GetAsString() const {
     return FItemIndex < 0 ? "" : ValueOf(FItems[FItemIndex]);
 }

@@ -64,6 +64,7 @@ public:
     void SetItemIndex(int index);
     /// Chooses the first item with that value, or none; says whether there was one.
     bool SelectValue(std::string_view value);
+    void SelectValueOrFirst(std::string_view value);
 
     /// The chosen item's value and its text; empty without a choice. An item without a
     /// separator gives itself for both.
