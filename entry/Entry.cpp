@@ -22,6 +22,14 @@
 #include "monitors/assets/operations/USystemMessage.h"
 #include "monitors/profit/ratios/UFloatProfitRatio.h"
 #include "monitors/profit/ratios/UProfit.h"
+#include "monitors/assets/market/UStockDif.h"
+#include "monitors/assets/market/UStockMove.h"
+#include "monitors/assets/market/UStockPrice.h"
+#include "monitors/assets/market/UStockRisk.h"
+#include "monitors/assets/market/UStockShake.h"
+#include "monitors/assets/market/UStockStat.h"
+#include "monitors/assets/market/USuspensionAlert.h"
+#include "monitors/assets/market/UValueControlQuery.h"
 #include "monitors/profit/ratios/UProfitRatio.h"
 #include "monitors/profit/ratios/UStockProfit.h"
 #include "monitors/profit/stoploss/UStockLoss.h"
@@ -50,6 +58,13 @@ constexpr TMenuCommand MenuTable[] = {
     {649, Open<TfrmpzAnddbAsset>},
     {655, Open<TfrmComAlert>},
     {660, Open<TfrmProfit>},
+    {646, Open<TfrmStockMove>},
+    {648, Open<TfrmGroupIDAsset>},
+    {649, Open<TfrmpzAnddbAsset>},
+    {651, Open<TfrmStockPrice>},
+    {652, Open<TfrmStockShake>},
+    {653, Open<TfrmStockStat>},
+    {654, Open<TfrmStockDif>},
     {661, Open<TfrmProjectStockRatio>},
     {662, Open<TfrmFloatProfitRatio>},
     {663, Open<TfrmStockLoss>},
@@ -58,12 +73,15 @@ constexpr TMenuCommand MenuTable[] = {
     {669, Open<TfrmSystemMessage>},
     {670, Open<TfrmFutures>},
     {673, Open<TfrmTotalAssetAlert>},
+    {675, Open<TFrmValueControlQuery>},
+    {676, Open<TfrmStockRisk>},
     {678, Open<TfrmNetPriceControl>},
     {679, Open<TfrmStockSectionLoss>},
     {680, Open<TfrmBalanceMonitor>},
     {682, Open<TfrmAssetDebtRatio>},
     {690, Open<TfrmQuoteAlert>},
     {692, Open<TfrmRepurchaseControl>},
+    {691, Open<TfrmSuspensionAlert>},
 };
 // clang-format on
 

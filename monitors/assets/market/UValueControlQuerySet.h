@@ -1,0 +1,27 @@
+#pragma once
+
+#include "framework/monitor/MonitorControls.h"
+#include "monitors/assets/market/TradeableDates.h"
+
+/// Asks for one unlock date.
+class TFrmValueControlQuerySet : public TForm {
+public:
+    /// For a new record.
+    explicit TFrmValueControlQuerySet(TComponent& owner);
+    /// For the date and the remark of this one.
+    TFrmValueControlQuerySet(TComponent& owner, const TTradeableDate& record);
+
+    TTradeableDate Record() const;
+
+private:
+    void hbtnKvbtnSaveClick();
+
+    TKvComboBox cboWorkgroup{this, "cboWorkgroup"};
+    TKvComboBox cboExchType{this, "cboExchType", {"1|上海A股", "2|深圳A股"}};
+    TKvEdit edtStockCode{
+        this, "edtStockCode", {.Caption = "证券代码", .AllowEmpty = false, .MaxLength = 6}};
+    TDateEdit edtTradeableDate{this, "edtTradeableDate", "解禁日期"};
+    TKvEdit edtReserve{this, "edtReserve", {.Caption = "备注"}};
+    TKvBitBtn hbtnKvbtnSave{this, "hbtnKvbtnSave", "确认(&O)", bkDefault};
+    TButton btnBtnExit{this, "btnBtnExit", "取消(&C)", bkCancel};
+};
