@@ -18,10 +18,6 @@
 #include "monitors/assets/instruments/UFutures.h"
 #include "monitors/assets/instruments/URepurchaseControl.h"
 #include "monitors/assets/instruments/UfrmQuoteAlert.h"
-#include "monitors/assets/operations/UComAlert.h"
-#include "monitors/assets/operations/USystemMessage.h"
-#include "monitors/profit/ratios/UFloatProfitRatio.h"
-#include "monitors/profit/ratios/UProfit.h"
 #include "monitors/assets/market/UStockDif.h"
 #include "monitors/assets/market/UStockMove.h"
 #include "monitors/assets/market/UStockPrice.h"
@@ -30,6 +26,10 @@
 #include "monitors/assets/market/UStockStat.h"
 #include "monitors/assets/market/USuspensionAlert.h"
 #include "monitors/assets/market/UValueControlQuery.h"
+#include "monitors/assets/operations/UComAlert.h"
+#include "monitors/assets/operations/USystemMessage.h"
+#include "monitors/profit/ratios/UFloatProfitRatio.h"
+#include "monitors/profit/ratios/UProfit.h"
 #include "monitors/profit/ratios/UProfitRatio.h"
 #include "monitors/profit/ratios/UStockProfit.h"
 #include "monitors/profit/stoploss/UStockLoss.h"
@@ -54,10 +54,6 @@ constexpr TMenuCommand MenuTable[] = {
     {643, Open<TfrmStockAsset>},
     {644, Open<TfrmContractAsset>},
     {645, Open<TfrmAssetFactor>},
-    {648, Open<TfrmGroupIDAsset>},
-    {649, Open<TfrmpzAnddbAsset>},
-    {655, Open<TfrmComAlert>},
-    {660, Open<TfrmProfit>},
     {646, Open<TfrmStockMove>},
     {648, Open<TfrmGroupIDAsset>},
     {649, Open<TfrmpzAnddbAsset>},
@@ -65,6 +61,8 @@ constexpr TMenuCommand MenuTable[] = {
     {652, Open<TfrmStockShake>},
     {653, Open<TfrmStockStat>},
     {654, Open<TfrmStockDif>},
+    {655, Open<TfrmComAlert>},
+    {660, Open<TfrmProfit>},
     {661, Open<TfrmProjectStockRatio>},
     {662, Open<TfrmFloatProfitRatio>},
     {663, Open<TfrmStockLoss>},
@@ -80,8 +78,8 @@ constexpr TMenuCommand MenuTable[] = {
     {680, Open<TfrmBalanceMonitor>},
     {682, Open<TfrmAssetDebtRatio>},
     {690, Open<TfrmQuoteAlert>},
-    {692, Open<TfrmRepurchaseControl>},
     {691, Open<TfrmSuspensionAlert>},
+    {692, Open<TfrmRepurchaseControl>},
 };
 // clang-format on
 
