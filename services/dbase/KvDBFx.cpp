@@ -72,6 +72,8 @@ void TKvDBFx::Open() {
         FHeaderLength = NumberAt(header, HeaderLengthBytes);
         FRecordLength = NumberAt(header, RecordLengthBytes);
         ReadFields();
+        if (FRecordLength == 0) // any count of such records would fit into the file
+            Fail("不是有效的DBF文件");
         FRecord.assign(FRecordLength, ' ');
         if (FRecordCount > 0)
             GoToRecord(1);

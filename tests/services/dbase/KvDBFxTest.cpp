@@ -129,6 +129,7 @@ TEST_F(DbfReader, OpensATableWhoseHeaderRunsOn) {
 TEST_F(DbfReader, NamesTheDamageAndStaysClosed) {
     const std::pair<std::string, const char*> cases[] = {
         {Whole.substr(0, 31), "不是有效的DBF文件"},
+        {Patched(10, 0), "不是有效的DBF文件"},
         {Patched(8, 32), "的字段个数无效"},
         {Patched(8, 0), "的字段个数无效"},
         {Patched(8, 32 * 256).substr(0, 100), "的字段个数无效"},
