@@ -38,20 +38,22 @@ std::optional<double> ParseShown(std::string_view text) {
     return TryStrToFloat(plain);
 }
 
-/// A number's digits before and behind the point; `Whole` has no leading zero.
+/// A number as its whole part and the digits behind the point.
 struct TDecimal {
     bool Negative = false;
-    std::string_view Whole;
+    std::uint64_t Whole = 0;
+    /// How often "000" follows `Whole`, in a number that is too great for it and has no fraction.
+    int ZeroGroups = 0;
     std::string_view Fraction;
 };
 
 /// The short road for what replies are made of: plain digits, no more than a double holds.
-/// Writes backwards from `out`; null for any other text.
-char* FormatPlain(char* out, std::string_view text, int decimals, TThousands thousands) {
+/// Nothing for any other text.
+std::optional<TDecimal> PlainDecimal(std::string_view text) {
     const bool negative = text.starts_with('-');
     text.remove_prefix(negative);
-    if (std::ssize(text) > SignificantDigits + 1 || decimals < 0 || decimals > 4)
-        return nullptr;
+    if (text.size() > SignificantDigits + 1)
+        return std::nullopt;
     const char* at = text.data();
     const char* const end = at + text.size();
     std::uint64_t whole = 0;
@@ -59,61 +61,43 @@ char* FormatPlain(char* out, std::string_view text, int decimals, TThousands tho
         whole = whole * 10 + (*at - '0');
     if (at != end ? *at++ != '.' || !std::all_of(at, end, IsDigit)
                   : text.size() > SignificantDigits)
-        return nullptr;
+        return std::nullopt;
+    return TDecimal{.Negative = negative, .Whole = whole, .Fraction = {at, end}};
+}
 
-    bool carry = end - at > decimals && at[decimals] >= '5';
-    bool nonzero = whole != 0 || carry;
-    for (int place = decimals; place-- > 0;) {
-        const char digit = (place < end - at ? at[place] : '0') + carry;
-        carry = digit > '9';
-        nonzero |= digit != '0';
-        *--out = carry ? '0' : digit;
-    }
-    if (decimals > 0)
-        *--out = '.';
-    for (whole += carry; whole >= 1000; whole /= 1000) {
-        const unsigned group = whole % 1000;
+/// Written from the last digit to the first, as the carry of the rounding runs.
+/// Inlined, because a refresh comes here for every figure.
+[[gnu::always_inline]] inline std::string Format(TDecimal number, int decimals,
+                                                 TThousands thousands) {
+    const std::size_t places = std::clamp(decimals, 0, MaxDecimals);
+    char buffer[2 * std::numeric_limits<double>::max_exponent10 + MaxDecimals];
+    char* out = std::end(buffer);
+    const auto putGroup = [&](unsigned group) {
         *--out = '0' + group % 10;
         *--out = '0' + group / 10 % 10;
         *--out = '0' + group / 100;
         if (thousands == TThousands::Commas)
             *--out = ',';
-    }
-    do
-        *--out = '0' + whole % 10;
-    while (whole /= 10);
-    if (negative && nonzero)
-        *--out = '-';
-    return out;
-}
+    };
 
-/// Written from the last digit to the first, as the carry of the rounding runs.
-std::string Format(const TDecimal& number, int decimals, TThousands thousands) {
-    const std::size_t places = std::clamp(decimals, 0, MaxDecimals);
-    char buffer[2 * std::numeric_limits<double>::max_exponent10 + MaxDecimals];
-    char* out = std::end(buffer);
     bool carry = number.Fraction.size() > places && number.Fraction[places] >= '5';
-    bool nonzero = false;
-    const auto put = [&](char digit) {
-        digit += carry;
+    bool nonzero = number.Whole != 0 || carry;
+    for (std::size_t place = places; place-- > 0;) {
+        const char digit = (place < number.Fraction.size() ? number.Fraction[place] : '0') + carry;
         carry = digit > '9';
         nonzero |= digit != '0';
         *--out = carry ? '0' : digit;
-    };
-
-    for (std::size_t place = places; place-- > 0;)
-        put(place < number.Fraction.size() ? number.Fraction[place] : '0');
+    }
     if (places > 0)
         *--out = '.';
-    std::size_t left = number.Whole.size();
-    int grouped = 0;
-    do {
-        if (grouped++ == 3 && thousands == TThousands::Commas) {
-            *--out = ',';
-            grouped = 1;
-        }
-        put(left > 0 ? number.Whole[--left] : '0');
-    } while (left > 0 || carry);
+    for (int group = 0; group < number.ZeroGroups; ++group)
+        putGroup(0);
+    std::uint64_t whole = number.Whole + carry;
+    for (; whole >= 1000; whole /= 1000)
+        putGroup(whole % 1000);
+    do
+        *--out = '0' + whole % 10;
+    while (whole /= 10);
     if (number.Negative && nonzero)
         *--out = '-';
     return {out, std::end(buffer)};
@@ -201,18 +185,19 @@ std::string FormatFixed(double number, int decimals, TThousands thousands) {
         Print(std::abs(number), std::chars_format::scientific, SignificantDigits - 1).erase(1, 1);
     const int exponent = StrToInt(std::string_view(digits).substr(SignificantDigits + 1));
     digits.resize(SignificantDigits);
-    const std::size_t whole = std::max(exponent + 1, 0);
+    const int zeroGroups = std::max(exponent + 1 - SignificantDigits, 0) / 3;
+    const std::size_t point = std::max(exponent + 1 - 3 * zeroGroups, 0);
     if (exponent < 0)
         digits.insert(0, -exponent - 1, '0');
-    else if (whole > digits.size())
-        digits.resize(whole, '0');
-    const std::string_view all = digits;
-    return Format({number < 0, all.substr(0, whole), all.substr(whole)}, decimals, thousands);
+    else if (point > digits.size())
+        digits.resize(point, '0');
+    TDecimal decimal{number < 0, 0, zeroGroups, std::string_view(digits).substr(point)};
+    std::from_chars(digits.data(), digits.data() + point, decimal.Whole);
+    return Format(decimal, decimals, thousands);
 }
 
 std::string FormatFixed(std::string_view number, int decimals, TThousands thousands) {
-    char buffer[32];
-    if (char* start = FormatPlain(std::end(buffer), number, decimals, thousands))
-        return {start, std::end(buffer)};
+    if (const auto decimal = PlainDecimal(number))
+        return Format(*decimal, decimals, thousands);
     return FormatFixed(StrToFloatDef(number, 0), decimals, thousands);
 }
