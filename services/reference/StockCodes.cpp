@@ -21,6 +21,11 @@ TRStockCode StockCodeOf(const TRow& row) {
     };
 }
 
+std::string NameOr(const TRStockCode* stock, std::string_view code) {
+    constexpr std::size_t NameWidth = 8;
+    return CutToGbkWidth(stock ? stock->vc_stock_name.Text() : code, NameWidth);
+}
+
 } // namespace
 
 const TRStockCode* TStockCodeDict::Find(std::string_view code) const {
@@ -29,22 +34,25 @@ const TRStockCode* TStockCodeDict::Find(std::string_view code) const {
 }
 
 bool TStockCodeDict::LoadStockCode(std::string_view code) {
+    bool added = false;
+    ReportFailure("", [&] { added = ReadStockCode(code); });
+    return added;
+}
+
+bool TStockCodeDict::ReadStockCode(std::string_view code) {
     const auto query = Concat(
         "select vc_stock_code, vc_report_code, c_exchange_type, vc_stock_name, c_stock_type,"
         " en_uplimited_price, en_downlimited_price, en_last_price, l_turnover_amount,"
         " l_total_amount, vc_frozen_code from kvdatrun2..stockcodes where vc_stock_code = ",
         StrToSQLStr(TrimView(code)), " order by c_stock_type, c_exchange_type, vc_stock_code desc");
-    bool added = false;
-    ReportFailure("", [&] {
-        const auto reply = ReadSql(query, 1);
-        if (reply.Empty())
-            return;
-        const auto stock = StockCodeOf(reply.Front());
-        added = !Find(stock.vc_stock_code.Text());
-        if (added)
-            Records.Add(stock);
-    });
-    return added;
+    const auto reply = ReadSql(query, 1);
+    if (reply.Empty())
+        return false;
+    const auto stock = StockCodeOf(reply.Front());
+    if (Find(stock.vc_stock_code.Text()))
+        return false;
+    Records.Add(stock);
+    return true;
 }
 
 const TRStockCode* TStockCodeDict::FindOrLoad(std::string_view code) {
@@ -78,7 +86,17 @@ std::string TStockCodeDict::GetExchangeType(std::string_view code) {
 }
 
 std::string TStockCodeDict::GetStockName(std::string_view code) {
-    constexpr std::size_t NameWidth = 8;
-    const auto* found = FindOrLoad(code);
-    return CutToGbkWidth(found ? found->vc_stock_name.Text() : code, NameWidth);
+    return NameOr(FindOrLoad(code), code);
+}
+
+TStringList TStockCodeDict::GetStockNames(const TStringList& codes) {
+    ReportFailure("", [&] {
+        for (const std::string& code : codes)
+            if (!Find(TrimView(code)))
+                ReadStockCode(code);
+    });
+    TStringList names;
+    for (const std::string& code : codes)
+        names.push_back(NameOr(Find(TrimView(code)), code));
+    return names;
 }

@@ -38,11 +38,15 @@ public:
     std::string GetExchangeType(std::string_view code);
     /// At most 8 bytes of the name, or of the code when it is unknown.
     std::string GetStockName(std::string_view code);
+    /// The same for each code; after a failure the server is not asked for the rest.
+    TStringList GetStockNames(const TStringList& codes);
 
     void* HostOnly = nullptr;
     THostList<TRStockCode> Records;
 
 private:
+    /// As LoadStockCode, but raises on a failure.
+    bool ReadStockCode(std::string_view code);
     const TRStockCode* FindOrLoad(std::string_view code);
 };
 
