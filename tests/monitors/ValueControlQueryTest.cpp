@@ -71,6 +71,20 @@ TEST_F(ValueControlQueryTest, EveryChangeTouchesOneRecord) {
                                          "删除证券解禁日期成功", "删除证券解禁日期成功"));
 }
 
+TEST_F(ValueControlQueryTest, ARecordCannotTakeTheDateOfAnother) {
+    TForm& window = Open(675);
+    InDialog(window, "hbtnKvbtnMarginGroupModi", [&](TForm& dialog) {
+        Type(dialog, "edtReserve", "新");
+        Type(dialog, "edtTradeableDate", "20240202");
+        Click(dialog, "hbtnKvbtnSave");
+        EXPECT_THAT(TakeBoxes(), ElementsAre("该证券已有此解禁日期的记录！"));
+        Type(dialog, "edtTradeableDate", "20240101");
+        Click(dialog, "hbtnKvbtnSave");
+    });
+    EXPECT_THAT(TakeBoxes(), ElementsAre("修改证券解禁日期成功"));
+    EXPECT_EQ(Records(window), "20240101新 20240202乙 20240101丙 20240101丁 20240303戊");
+}
+
 TEST_F(ValueControlQueryTest, NeitherAnEmptyRecordNorAFailureIsReportedAsSaved) {
     TForm& window = Open(675);
     InDialog(window, "hbtnKvbtnMarginGroupAdd",
@@ -122,6 +136,17 @@ TEST_F(ValueControlQueryTest, TheReportFollowsItsConditions) {
                             "l_workgroup_id=201 vc_stock_code=609102");
     EXPECT_THAT(TakeBoxes(), ElementsAre("忙[3]"));
     EXPECT_EQ(report.Count(), 1);
+}
+
+TEST_F(ValueControlQueryTest, UnreadableStockNamesAreReportedOnce) {
+    TForm& window = Open(675);
+    TurnTo(window, "TabSheet2");
+    Client.AnswerSql("stockcodes", ServerError(3, "忙"));
+    InDialog(window, "hbtn5", [](TForm& dialog) {
+        EXPECT_THAT(Find<TKvComboBox>(dialog, "cboStockCode").Items(),
+                    ElementsAre("0|全部", "609101|609101", "609102|609102"));
+    });
+    EXPECT_THAT(TakeBoxes(), ElementsAre("忙"));
 }
 
 TEST_F(ValueControlQueryTest, AnOperatorWithoutDatesAsksForNoAccount) {

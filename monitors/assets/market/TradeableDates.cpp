@@ -40,12 +40,19 @@ TReply ReadTradeableWorkgroups() {
     return QuerySql("select distinct a.l_workgroup_id, b.vc_workgroup_name" + FromActiveAccounts());
 }
 
-TReply ReadTradeableStockCodes(int workgroupId) {
+TStringList ReadTradeableStockCodes(int workgroupId) {
     const std::string rows =
         workgroupId > 0
             ? " from kvdatrun2..tradeabledate a where a.l_workgroup_id = " + IntToStr(workgroupId)
             : FromActiveAccounts();
-    return QuerySql("select distinct a.vc_stock_code" + rows);
+    TStringList codes;
+    for (const TRow& row : QuerySql("select distinct a.vc_stock_code" + rows))
+        codes.emplace_back(row.Text("vc_stock_code"));
+    return codes;
+}
+
+bool TradeableDateExists(const TTradeableDate& record) {
+    return !QuerySql("select vc_stock_code from kvdatrun2..tradeabledate" + Where(record)).Empty();
 }
 
 void AddTradeableDate(const TTradeableDate& record) {

@@ -3,6 +3,7 @@
 // The server's table `tradeabledate`: when an account may sell its locked shares of a stock.
 // Everything here raises on a failure.
 
+#include "platform/system/Text.h"
 #include "services/server/Reply.h"
 
 /// All but the remark tell it from the other records.
@@ -19,7 +20,8 @@ TReply ReadTradeableDates();
 /// The id and name of each of these accounts.
 TReply ReadTradeableWorkgroups();
 /// The codes that have a date in the account; in any of the operator's for an id below 1.
-TReply ReadTradeableStockCodes(int workgroupId);
+TStringList ReadTradeableStockCodes(int workgroupId);
+bool TradeableDateExists(const TTradeableDate& record);
 
 /// Of a record that exists it changes the remark.
 void AddTradeableDate(const TTradeableDate& record);

@@ -82,11 +82,11 @@ void TFrmValueControlQueryDisSet::LoadStockCodes() {
         return Offer(cboStockCode, {});
     cboStockCode.SetItems({});
     ReportFailure("读取证券代码出错：", [&] {
+        const TStringList codes = ReadTradeableStockCodes(workgroupId);
+        const TStringList names = StockCodes().GetStockNames(codes);
         TStringList items;
-        for (const TRow& row : ReadTradeableStockCodes(workgroupId)) {
-            const std::string_view code = row.Text("vc_stock_code");
-            items.push_back(MakeLine({code, StockCodes().GetStockName(code)}));
-        }
+        for (std::size_t i = 0; i < codes.size(); ++i)
+            items.push_back(MakeLine({codes[i], names[i]}));
         Offer(cboStockCode, std::move(items));
     });
 }

@@ -26,6 +26,7 @@ TFrmValueControlQuerySet::TFrmValueControlQuerySet(TComponent& owner)
 
 TFrmValueControlQuerySet::TFrmValueControlQuerySet(TComponent& owner, const TTradeableDate& record)
     : TFrmValueControlQuerySet(owner) {
+    FModified = record;
     SetCaption("修改解禁日期");
     cboWorkgroup.SelectValue(IntToStr(record.WorkgroupId));
     cboExchType.SelectValue(record.ExchangeType);
@@ -36,15 +37,28 @@ TFrmValueControlQuerySet::TFrmValueControlQuerySet(TComponent& owner, const TTra
 }
 
 TTradeableDate TFrmValueControlQuerySet::Record() const {
-    return {edtTradeableDate.Date(), cboWorkgroup.GetAsInteger(), cboExchType.GetAsString(),
-            edtStockCode.Text(), edtReserve.Text()};
+    // The boxes need not offer the account and the exchange of a stored record.
+    TTradeableDate record = FModified.value_or(TTradeableDate{
+        .WorkgroupId = cboWorkgroup.GetAsInteger(),
+        .ExchangeType = cboExchType.GetAsString(),
+        .StockCode = edtStockCode.Text(),
+    });
+    record.Date = edtTradeableDate.Date();
+    record.Remark = edtReserve.Text();
+    return record;
 }
 
 /// An edit that the operator has never been in has not checked itself yet.
 void TFrmValueControlQuerySet::hbtnKvbtnSaveClick() {
     const bool hasKey =
-        !cboWorkgroup.Enabled() ||
+        FModified ||
         (Require(cboWorkgroup.ItemIndex() >= 0, "请选择资金帐号", mbOK) && edtStockCode.Validate());
-    if (hasKey && edtTradeableDate.Validate())
+    if (hasKey && edtTradeableDate.Validate() && RequireFreeDate())
         Close(mrOk);
+}
+
+/// Two records of one stock and date could only be modified and deleted together.
+bool TFrmValueControlQuerySet::RequireFreeDate() const {
+    const bool moved = FModified && FModified->Date != edtTradeableDate.Date();
+    return Require(!moved || !TradeableDateExists(Record()), "该证券已有此解禁日期的记录！", mbOK);
 }

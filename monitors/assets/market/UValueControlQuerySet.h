@@ -11,10 +11,12 @@ public:
     /// For the date and the remark of this one.
     TFrmValueControlQuerySet(TComponent& owner, const TTradeableDate& record);
 
+    /// As it is to be stored.
     TTradeableDate Record() const;
 
 private:
     void hbtnKvbtnSaveClick();
+    bool RequireFreeDate() const;
 
     TKvComboBox cboWorkgroup{this, "cboWorkgroup"};
     TKvComboBox cboExchType{this, "cboExchType", {"1|上海A股", "2|深圳A股"}};
@@ -24,4 +26,7 @@ private:
     TKvEdit edtReserve{this, "edtReserve", {.Caption = "备注"}};
     TKvBitBtn hbtnKvbtnSave{this, "hbtnKvbtnSave", "确认(&O)", bkDefault};
     TButton btnBtnExit{this, "btnBtnExit", "取消(&C)", bkCancel};
+
+    /// Absent for a new record.
+    std::optional<TTradeableDate> FModified;
 };
