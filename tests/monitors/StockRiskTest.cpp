@@ -195,6 +195,8 @@ TEST_F(StockRiskTest, AStocksTwoTiersShareOneBoundaryAndReadBack) {
     EXPECT_EQ(Client.Last().FuncNo, 6852);
 
     InThresholds(window, "1", [&](TForm& dialog) {
+        ClickHeader(Grid(dialog, "dxtlLoss1"), 1);
+        EXPECT_EQ(Grid(dialog, "dxtlLoss1").RowAt(0), 0) << "the tiers keep their places";
         EXPECT_EQ(Cells(dialog, "dxtlLoss1"),
                   "1200,-20.125,-16,-12,-8,-4 / 1200,-25,-20,-15,-10,-5");
         Click(dialog, "btnDel1");

@@ -26,6 +26,8 @@ TStockRiskGrid::TStockRiskGrid(TForm* dialog, std::string name, std::string menu
     LoadRows({});
 
     SetHeight(88);
+    // Only its place tells a row's tier, so the rows must not be sorted.
+    LockHeader();
     SetPopupMenu(FMenu);
     FSetUp.OnClick = [this] { KvPrintSetUp(); };
     OnEditValidate = std::bind_front(&TStockRiskGrid::EditValidate, this);
