@@ -73,11 +73,20 @@ TEST_F(StockPricesTest, EachChoiceOfTheRiseHasItsRequestPriceAndError) {
         EXPECT_EQ(grid.Count(), 0);
     }
 
-    for (const char* date : {"2024", "20240618"}) {
+    for (const char* date : {"2024", "20240618", "2025"}) {
         Type(window, "edtStartDate", date);
         Press("Tab");
     }
-    EXPECT_THAT(TakeBoxes(), ElementsAre("起始日期应为日期！", "起始日期不能大于当前日期！"));
+    EXPECT_THAT(TakeBoxes(), ElementsAre("起始日期应为日期！", "起始日期不能大于当前日期！",
+                                         "起始日期应为日期！", "起始日期不能大于当前日期！"));
+}
+
+TEST_F(StockPricesTest, AProjectLosesItsTickWithItsDepartment) {
+    Query(Open(651), "btnQuery", 1, [](TForm& dialog) {
+        Tick(dialog, "cboProject", "11,31");
+        Tick(dialog, "cboBranch", "3");
+    });
+    EXPECT_THAT(Sent(6823), HasSubstr("vc_branch_id=3 vc_project_id=31 "));
 }
 
 TEST_F(StockPricesTest, AnUnreadableListOfExchangesIsReportedOnce) {

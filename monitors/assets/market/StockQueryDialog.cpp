@@ -76,6 +76,8 @@ void TStockHoldersDialog::OfferProjects() {
 }
 
 void TStockHoldersDialog::cboBranch1Change() {
-    if (Boxes.Project.Enabled())
-        OpScope().FillProjectsInBranches(Boxes.Project.EditItems(), Boxes.Branch.Text());
+    if (!Boxes.Project.Enabled())
+        return;
+    OpScope().FillProjectsInBranches(Boxes.Project.EditItems(), Boxes.Branch.Text());
+    Boxes.Project.DropUnoffered();
 }

@@ -30,9 +30,10 @@ constexpr struct {
 } // namespace
 
 bool TfrmStockPrice::TStartDateEdit::Validate() {
-    return Require(GetAsString().size() == 8, "起始日期应为日期！", mbOK) &&
-           Require(Date() <= GetDate(), "起始日期不能大于当前日期！", mbOK) &&
-           TDateEdit::Validate();
+    const std::string date = GetAsString();
+    const bool complete = Require(date.size() == 8, "起始日期应为日期！", mbOK);
+    const bool past = Require(date <= TodayString(), "起始日期不能大于当前日期！", mbOK);
+    return complete && past && TDateEdit::Validate();
 }
 
 TfrmStockPrice::TfrmStockPrice(TComponent& owner)
