@@ -1,6 +1,6 @@
 #pragma once
 
-// What the windows with a page each for accounts, projects and departments have in common.
+// What the windows with a page for each object level have in common.
 
 #include "framework/monitor/MonitorControls.h"
 #include "framework/monitor/ObjectBoxes.h"

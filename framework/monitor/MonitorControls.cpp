@@ -52,6 +52,7 @@ TAlertKindBox::TAlertKindBox(TComponent* owner, std::string name,
     for (const TWatchedKind& kind : kinds)
         items.push_back(MakeLine({IntToStr(std::ssize(items) + 1), kind.Caption}));
     SetItems(std::move(items));
+    SetValueWidth(20);
 }
 
 TStringList TAlertKindBox::WatchedFields() const {

@@ -155,8 +155,7 @@ void TfrmStockProfit::BindMenus() {
 }
 
 void TfrmStockProfit::BindBoxes() {
-    for (TKvCheckCombo* box : std::initializer_list<TKvCheckCombo*>{
-             &Objects.Account, &Objects.Project, &Objects.Branch, &cboFdykStatus, &cboalert})
+    for (TKvCheckCombo* box : {&Objects.Account, &Objects.Project, &Objects.Branch, &cboFdykStatus})
         box->SetValueWidth(20);
     Objects.Account.OnDropDown = [this] {
         OpScope().FillWorkgroups(Objects.Account.EditItems(), mniHideWorkgroup.Source());
