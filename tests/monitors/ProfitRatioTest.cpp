@@ -77,20 +77,27 @@ TEST_F(ProfitRatioTest, EachPageSendsItsOwnRequest) {
         const char* Page;
         int Function;
         const char* Fields;
+        const char* Box;
+        const char* Header;
     } cases[] = {
-        {"TabSheet1", 6802, "l_workgroup_status=-1 vc_workgroup_id="},
-        {"TabSheet2", 6801, "l_project_status=-1 vc_project_id="},
-        {"TabSheet3", 6800, "vc_branch_id="},
-        {"TabSheet4", 6829, "l_workgroup_status=-1 vc_assetgroup_id="},
+        {"TabSheet1", 6802, "l_workgroup_status=-1 vc_workgroup_id=", "cboWorkgroup",
+         "以下资金帐号状态不正常："},
+        {"TabSheet2", 6801, "l_project_status=-1 vc_project_id=", "cboProject",
+         "以下项目状态不正常："},
+        {"TabSheet3", 6800, "vc_branch_id=", "cboBranch", "以下部门状态不正常："},
+        {"TabSheet4", 6829, "l_workgroup_status=-1 vc_assetgroup_id=", "hccmbAssetGroup",
+         "以下资产组状态不正常："},
     };
-    for (const auto& [page, function, fields] : cases) {
+    for (const auto& [page, function, fields, box, header] : cases) {
         TurnTo(window, page);
         Click(window, "btnRefresh");
         EXPECT_EQ(Join(FieldsAfterHead(Client.Last(function)), " "),
                   Concat("l_start_date=20240603 l_end_date=20240617 ", fields, " vc_check=1,"));
+        EXPECT_THAT(NoticeTexts(window), ElementsAre(StartsWith(header)));
+        for (const auto& other : cases)
+            EXPECT_EQ(OnView(Find(window, other.Box)), other.Box == box) << page << other.Box;
+        Time.Advance(12s);
     }
-    EXPECT_TRUE(OnView(Find(window, "hccmbAssetGroup")));
-    EXPECT_FALSE(OnView(Find(window, "cboWorkgroup")));
 
     Click(window, "mniComputeFrozenGroup");
     EXPECT_EQ(Client.Last(6829).Value("l_workgroup_status"), "1");
@@ -172,6 +179,14 @@ TEST_F(ProfitRatioTest, TheNoticeListsThreeRowsOfTheWatchedKinds) {
         EXPECT_EQ(NoticeTexts(window), notices) << kinds;
         Time.Advance(12s);
     }
+}
+
+TEST_F(ProfitRatioTest, AnUnreadableIntervalIsReportedOnceAndTheLevelsBelowItStillWarn) {
+    Reply({{{"alert_ratio5", "(x,1)"}, {"alert_ratio2", "(,)"}}});
+    TForm& window = Open(641);
+    Click(window, "btnRefresh");
+    EXPECT_THAT(TakeBoxes(), ElementsAre("区间转换发现非法数字！"));
+    EXPECT_THAT(NoticeTexts(window), ElementsAre(Header + "1(甲)\n\r"));
 }
 
 TEST_F(ProfitRatioTest, TheBoxesChooseBetweenSoundAndNotice) {

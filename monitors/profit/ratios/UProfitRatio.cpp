@@ -7,7 +7,6 @@
 #include "services/reference/OperatorScope.h"
 #include "services/reference/Switches.h"
 #include "services/reference/SystemInfo.h"
-#include "services/server/Request.h"
 
 #include <algorithm>
 
@@ -17,6 +16,19 @@ constexpr int BranchProfit = 6800;
 constexpr int ProjectProfit = 6801;
 constexpr int GroupProfit = 6802;
 constexpr int AssetGroupProfit = 6829;
+
+// clang-format off
+constexpr TLevelPageInfo Pages[] = {
+    {AccountLevel, "TabSheet1", "帐号总盈亏比例预警", "dxlGroupProfit",
+     GroupProfit, "帐号盈亏增幅查询出错："},
+    {ProjectLevel, "TabSheet2", "项目总盈亏比例预警", "dxlProjectProfit",
+     ProjectProfit, "项目盈亏增幅查询出错："},
+    {BranchLevel, "TabSheet3", "部门总盈亏比例预警", "dxlBranchProfit",
+     BranchProfit, "部门盈亏增幅查询出错："},
+    {AssetGroupLevel, "TabSheet4", "资产组总盈亏比例预警", "dxlAssetgroupProfit",
+     AssetGroupProfit, "资产组盈亏增幅查询出错："},
+};
+// clang-format on
 
 constexpr TWatchedKind AlertKinds[] = {
     {"总盈亏状态", "total_profit_status"},    {"总盈亏增幅状态", "status"},
@@ -33,17 +45,13 @@ std::string_view FloatLevel(const TRow& row) {
                               row.Float("float_en_ratio"));
 }
 
-bool AboveNormal(const TRow& row, const TStringList& levelFields) {
-    return std::ranges::any_of(levelFields, [&](const std::string& field) {
-        return StrToInt(field == "float_status" ? FloatLevel(row) : row.Text(field)) >= 1;
-    });
-}
-
-TColumns Columns(const TObjectLevel& level, bool totalStatusMode) {
+TColumns Columns(const TObjectLevel& level, bool totalStatusMode, std::string_view& floatLevel) {
     const TColumnOptions totals{.Visible = totalStatusMode};
     const TColumnOptions hiddenSum{.Visible = false, .Sum = true};
-    const TCellFormat floatLevelName =
-        Computed([](const TRow& row) { return std::string(AlertLevelName(FloatLevel(row))); });
+    const TCellFormat floatLevelName = Computed([&floatLevel](const TRow& row) {
+        floatLevel = FloatLevel(row);
+        return std::string(AlertLevelName(floatLevel));
+    });
     // clang-format off
     return {
         {"l_start_date",        "起始日期",           80},
@@ -81,41 +89,24 @@ TColumns Columns(const TObjectLevel& level, bool totalStatusMode) {
 
 TfrmProfitRatio::TfrmProfitRatio(TComponent& owner)
     : TMonitorForm(owner, {"TfrmProfitRatio", "总盈亏比例预警", 999, 472}),
-      cboalert(this, "cboalert", AlertKinds),
-      // clang-format off
-      FPages{{
-          {AccountLevel, TabSheet1, dxlGroupProfit, lb4, cboWorkgroup,
-           GroupProfit, "l_workgroup_status", &mniHideWorkGroup, 6,
-           "帐号盈亏增幅查询出错：", "以下资金帐号状态不正常："},
-          {ProjectLevel, TabSheet2, dxlProjectProfit, lb3, cboProject,
-           ProjectProfit, "l_project_status", &mniHideProject, 6,
-           "项目盈亏增幅查询出错：", "以下项目状态不正常："},
-          {BranchLevel, TabSheet3, dxlBranchProfit, lb5, cboBranch,
-           BranchProfit, nullptr, nullptr, 6,
-           "部门盈亏增幅查询出错：", "以下部门状态不正常："},
-          {AssetGroupLevel, TabSheet4, dxlAssetgroupProfit, lbl1, hccmbAssetGroup,
-           AssetGroupProfit, "l_workgroup_status", &mniComputeFrozenGroup, 3,
-           "资产组盈亏增幅查询出错：", "以下资产组状态不正常："},
-      }} // clang-format on
-{
+      PageControl1(this, "PageControl1", Pages), cboalert(this, "cboalert", AlertKinds) {
     SetContent(Column{
         PageControl1,
-        Flow{Row{"起始日期", edtDate}, lb4, cboWorkgroup, lb3, cboProject, lb5, cboBranch, lbl1,
-             hccmbAssetGroup, Row{"报警类型", cboalert}, chkBonus},
+        Flow{Row{"起始日期", edtDate}, Accounts.Label, Accounts.Box, Projects.Label, Projects.Box,
+             Departments.Label, Departments.Box, AssetGroups.Label, AssetGroups.Box,
+             Row{"报警类型", cboalert}, chkBonus},
         Flow{Row{btnRefresh, btnSet}, GridButtons, Row{chkSound, chkMsgBox},
              Row{"刷新", hedSecond, "秒"}},
     });
-    for (const TPage& page : FPages) {
-        page.Sheet.SetContent(page.Grid);
-        page.Label.SetLeft(189);
-        page.Box.SetLeft(243);
-        if (page.Frozen)
-            page.Frozen->OnToggle = [this] { RefreshUnlessFutureDate("基期不能大于今天"); };
+    // The boxes take turns in one place.
+    for (const TLevelPage& page : PageControl1) {
+        auto& [label, box] = BoxOf(page.Level);
+        label.SetLeft(189);
+        box.SetLeft(243);
+        box.SetValueWidth(20);
     }
-    dxlGroupProfit.SetPopupMenu(mnp1);
-    dxlProjectProfit.SetPopupMenu(mnpHideProject);
-    dxlAssetgroupProfit.SetPopupMenu(pmHideFrozenGroup);
-    mniN1.OnClick = mniN2.OnClick = mni2.OnClick = [this] { Alerts.Sound.Choose(); };
+    DoAddColumns();
+    BindMenus();
     PageControl1.OnChange = [this] { PageControl1Change(); };
     btnRefresh.OnClick = [this] { RefreshUnlessFutureDate("起始日期不能大于今天！"); };
     tmrTimer.OnTimer = [this] {
@@ -123,13 +114,9 @@ TfrmProfitRatio::TfrmProfitRatio(TComponent& owner)
             Refresh();
     };
 
-    DoAddColumns();
     edtDate.SetDate(SystemInfo().GetLastInitDate());
     PageControl1Change();
-    OpScope().FillBranches(cboBranch.EditItems(), TBranchMode::GrantedAndOwn);
-    OpScope().FillProjects(cboProject.EditItems());
-    OpScope().FillWorkgroups(cboWorkgroup.EditItems());
-    OpScope().FillAssetGroups(hccmbAssetGroup.EditItems());
+    FillBoxes();
     KeepControlStates(TStateStore::RegistryByIniPath,
                       "TKVEDIT|TKVCOMBOBOX|TKVCHECKCOMBO|TCHECKBOX");
     hedSecond.Drive(tmrTimer);
@@ -138,20 +125,46 @@ TfrmProfitRatio::TfrmProfitRatio(TComponent& owner)
 
 void TfrmProfitRatio::DoAddColumns() {
     const bool TotalStatusMode = IsSwitchOn(Switch::TotalProfitStatus);
-    for (const TPage& page : FPages) {
+    for (TLevelPage& page : PageControl1) {
         if (TotalStatusMode)
             page.Grid.ColorByLevels({"total_profit_status", "total_syl_status"});
         else
             page.Grid.ColorByLevels(
                 {"status", "syl_status", "stock_status", "float_status", "current_syl_status"});
-        page.Grid.Define(Columns(page.Level, TotalStatusMode),
-                         TWrappedGrid{page.ColumnsVersion, TRowText::Window});
+        page.Grid.Define(Columns(page.Level, TotalStatusMode, FFloatLevel),
+                         TWrappedGrid{.ColumnsVersion = page.Level == AssetGroupLevel ? 3 : 6,
+                                      .RowText = TRowText::Window});
     }
 }
 
+void TfrmProfitRatio::BindMenus() {
+    PageControl1.Of(AccountLevel).Grid.SetPopupMenu(mnp1);
+    PageControl1.Of(ProjectLevel).Grid.SetPopupMenu(mnpHideProject);
+    PageControl1.Of(AssetGroupLevel).Grid.SetPopupMenu(pmHideFrozenGroup);
+    for (TFrozenToggle* frozen : {&mniHideWorkGroup, &mniHideProject, &mniComputeFrozenGroup})
+        frozen->OnToggle = [this] { RefreshUnlessFutureDate("基期不能大于今天"); };
+    mniN1.OnClick = mniN2.OnClick = mni2.OnClick = [this] { Alerts.Sound.Choose(); };
+}
+
+void TfrmProfitRatio::FillBoxes() {
+    OpScope().FillBranches(Departments.Box.EditItems(), TBranchMode::GrantedAndOwn);
+    OpScope().FillProjects(Projects.Box.EditItems());
+    OpScope().FillWorkgroups(Accounts.Box.EditItems());
+    OpScope().FillAssetGroups(AssetGroups.Box.EditItems());
+}
+
+TfrmProfitRatio::TObjectBox& TfrmProfitRatio::BoxOf(const TObjectLevel& level) {
+    return level == AccountLevel   ? Accounts
+           : level == ProjectLevel ? Projects
+           : level == BranchLevel  ? Departments
+                                   : AssetGroups;
+}
+
 void TfrmProfitRatio::PageControl1Change() {
-    for (const TPage& page : FPages)
-        SetControlsVisible({&page.Label, &page.Box}, page.Sheet.Active());
+    for (const TLevelPage& page : PageControl1) {
+        auto& [label, box] = BoxOf(page.Level);
+        SetControlsVisible({&label, &box}, page.Sheet.Active());
+    }
 }
 
 void TfrmProfitRatio::RefreshUnlessFutureDate(std::string_view complaint) {
@@ -160,34 +173,42 @@ void TfrmProfitRatio::RefreshUnlessFutureDate(std::string_view complaint) {
 }
 
 void TfrmProfitRatio::DoRefresh() {
-    const TPage& page = ActivePage();
+    TLevelPage& page = PageControl1.Active();
     const TStringList watched = cboalert.WatchedFields();
+    const auto offerToAlerts = [&](const TRow& row) {
+        if (!Alerts.Full() && AboveNormal(row, watched))
+            Alerts.Add(row.Text(page.Level.IdField), row.Text(page.Level.NameField));
+    };
     Alerts.Clear();
-    page.Grid.Load([&] { return QueryProfit(page); },
-                   {.ErrorPrefix = page.ErrorPrefix,
-                    .Selection = TSelection::SamePlace,
-                    .OnRow = [&](const TRow& row) {
-                        if (!Alerts.Full() && AboveNormal(row, watched))
-                            Alerts.Add(row.Text(page.Level.IdField),
-                                       row.Text(page.Level.NameField));
-                    }});
-    Alerts.Notify(page.NoticeHeader);
+    page.Load([&] { return QueryProfit(page); },
+              {.Selection = TSelection::SamePlace, .OnRow = offerToAlerts});
+    Alerts.Notify(Concat("以下", page.Level.Noun, "状态不正常："));
 }
 
-TReply TfrmProfitRatio::QueryProfit(const TPage& page) const {
+TReply TfrmProfitRatio::QueryProfit(const TLevelPage& page) {
     Request request(page.Function);
     request.Head().Add("l_start_date", edtDate.Date()).Add("l_end_date", GetDate());
-    if (page.Frozen)
-        request.Add(page.StatusField, page.Frozen->Status());
-    return request.Add(page.Level.IdListField, page.Box.Text())
+    if (page.Level == AccountLevel)
+        request.Add("l_workgroup_status", mniHideWorkGroup.Status());
+    else if (page.Level == ProjectLevel)
+        request.Add("l_project_status", mniHideProject.Status());
+    else if (page.Level == AssetGroupLevel)
+        request.Add("l_workgroup_status", mniComputeFrozenGroup.Status());
+    return request.Add(page.Level.IdListField, BoxOf(page.Level).Box.Text())
         .Add("vc_check", chkBonus.Checked() ? "1," : "0,")
         .Send();
+}
+
+bool TfrmProfitRatio::AboveNormal(const TRow& row, const TStringList& levelFields) const {
+    return std::ranges::any_of(levelFields, [&](const std::string& field) {
+        return StrToInt(field == "float_status" ? FFloatLevel : row.Text(field)) >= 1;
+    });
 }
 
 void TfrmProfitRatio::btnSetClick() {
     const TTimerPause pause(tmrTimer);
     ShowAlertSet({.KindList = "1,11,21,31,32,33,44,",
-                  .LevelType = ActivePage().Level.LevelType,
+                  .LevelType = PageControl1.Active().Level.LevelType,
                   .GroupStatus = mniHideWorkGroup.Status(),
                   .ProjectStatus = mniHideProject.Status(),
                   .CallerMenuId = MenuId});

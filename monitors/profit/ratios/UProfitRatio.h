@@ -1,6 +1,7 @@
 #pragma once
 
-#include "framework/monitor/Monitor.h"
+#include "framework/monitor/AlertNotifier.h"
+#include "framework/monitor/LevelPages.h"
 
 /// Total profit and loss from a base date to today, per account, project, department and asset
 /// group.
@@ -9,38 +10,25 @@ public:
     explicit TfrmProfitRatio(TComponent& owner);
 
 private:
-    struct TPage {
-        const TObjectLevel& Level;
-        TTabSheet& Sheet;
-        TMonitorGrid& Grid;
-        TLabel& Label;
-        TKvCheckCombo& Box;
-        int Function;
-        /// The request field that says whether frozen objects count, and what switches it.
-        const char* StatusField;
-        TFrozenToggle* Frozen;
-        int ColumnsVersion;
-        const char* ErrorPrefix;
-        const char* NoticeHeader;
+    /// Where the objects of one page are ticked.
+    struct TObjectBox {
+        TLabel Label;
+        TKvCheckCombo Box;
     };
 
-    const TPage& ActivePage() const { return FPages[PageControl1.ActivePageIndex()]; }
     void DoAddColumns();
+    void BindMenus();
+    void FillBoxes();
+    TObjectBox& BoxOf(const TObjectLevel& level);
     void PageControl1Change();
+
     void RefreshUnlessFutureDate(std::string_view complaint);
     void DoRefresh() override;
-    TReply QueryProfit(const TPage& page) const;
+    TReply QueryProfit(const TLevelPage& page);
+    bool AboveNormal(const TRow& row, const TStringList& levelFields) const;
     void btnSetClick();
 
-    TPageControl PageControl1{this, "PageControl1"};
-    TTabSheet TabSheet1{this, "TabSheet1", PageControl1, "帐号总盈亏比例预警"};
-    TTabSheet TabSheet2{this, "TabSheet2", PageControl1, "项目总盈亏比例预警"};
-    TTabSheet TabSheet3{this, "TabSheet3", PageControl1, "部门总盈亏比例预警"};
-    TTabSheet TabSheet4{this, "TabSheet4", PageControl1, "资产组总盈亏比例预警"};
-    TMonitorGrid dxlGroupProfit{this, "dxlGroupProfit"};
-    TMonitorGrid dxlProjectProfit{this, "dxlProjectProfit"};
-    TMonitorGrid dxlBranchProfit{this, "dxlBranchProfit"};
-    TMonitorGrid dxlAssetgroupProfit{this, "dxlAssetgroupProfit"};
+    TLevelPages PageControl1;
 
     TPopupMenu mnp1{this, "mnp1"};
     TFrozenToggle mniHideWorkGroup{this, "mniHideWorkGroup", mnp1, "显示冻结资金帐号",
@@ -56,14 +44,10 @@ private:
     TMenuItem mni2{this, "mni2", pmHideFrozenGroup, "声音设置"};
 
     TDateEdit edtDate{this, "edtDate", "基期"};
-    TLabel lb4{this, "lb4", "资金帐号"};
-    TKvCheckCombo cboWorkgroup{this, "cboWorkgroup"};
-    TLabel lb3{this, "lb3", "项目名称"};
-    TKvCheckCombo cboProject{this, "cboProject"};
-    TLabel lb5{this, "lb5", "部门名称"};
-    TKvCheckCombo cboBranch{this, "cboBranch"};
-    TLabel lbl1{this, "lbl1", "资产组"};
-    TKvCheckCombo hccmbAssetGroup{this, "hccmbAssetGroup"};
+    TObjectBox Accounts{{this, "lb4", "资金帐号"}, {this, "cboWorkgroup"}};
+    TObjectBox Projects{{this, "lb3", "项目名称"}, {this, "cboProject"}};
+    TObjectBox Departments{{this, "lb5", "部门名称"}, {this, "cboBranch"}};
+    TObjectBox AssetGroups{{this, "lbl1", "资产组"}, {this, "hccmbAssetGroup"}};
     TAlertKindBox cboalert;
     TKvCheckBox chkBonus{this, "chkBonus", "红利冲成本"};
     TKvCheckBox chkSound{this, "chkSound", "声音报警"};
@@ -75,6 +59,7 @@ private:
 
     TTimer tmrTimer{this, "tmrTimer", 20000};
     TAlertNotifier Alerts{*this, chkSound, chkMsgBox};
-    /// In the order of the tabs.
-    const std::array<TPage, 4> FPages;
+    /// Of the row whose line was made last. Working it out again would repeat the complaint about
+    /// an unreadable interval.
+    std::string_view FFloatLevel;
 };
