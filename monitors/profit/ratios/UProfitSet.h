@@ -7,4 +7,11 @@
 class TfrmProfitSet : public TThresholdDialog {
 public:
     explicit TfrmProfitSet(TComponent& owner);
+
+private:
+    void FormShow() override;
+
+    TThresholdBlock& FAccounts;
+    TThresholdBlock& FProjects;
+    TThresholdBlock& FBranches;
 };
