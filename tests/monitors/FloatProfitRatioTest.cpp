@@ -119,6 +119,7 @@ TEST_F(FloatProfitRatioTest, BandsAreCheckedAndThenSavedInOneBatch) {
             const char* Complaint;
         } faults[] = {
             {0, "5", "部门持仓比例自上向下依次递增！"},
+            {0, "10.004", "各行的部门持仓比例不能相同！"},
             {2, "-3", "五档阀值自左向右依次递减！"},
             {5, "1);--", "第2行“客户通知”的内容“1);--”不是有效的数字！"},
         };
@@ -128,6 +129,12 @@ TEST_F(FloatProfitRatioTest, BandsAreCheckedAndThenSavedInOneBatch) {
             EXPECT_THAT(TakeBoxes(), ElementsAre(complaint));
             bands.SetLine(1, "20|-5|-10|-15|-20|-25");
         }
+        bands.SetLine(2, "|-6||||");
+        bands.SetLine(3, "0|-7||||");
+        Click(dialog, "btnSave");
+        EXPECT_THAT(TakeBoxes(), ElementsAre("各行的部门持仓比例不能相同！"));
+        bands.SetLine(2, "");
+        bands.SetLine(3, "");
         EXPECT_THAT(Client.Requests, IsEmpty());
 
         bands.SetLine(1, "20|-5||-11.005|0|-25");

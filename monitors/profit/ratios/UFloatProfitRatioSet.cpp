@@ -73,6 +73,15 @@ bool RequireOrder(const std::vector<TThresholdBand>& bands) {
            Require(descending, "五档阀值自左向右依次递减！");
 }
 
+/// A stored band is known by its holding ratio alone, so the thresholds of two bands with the same
+/// one, be it 0, would be read back mixed.
+bool RequireDistinct(const std::vector<TThresholdBand>& bands) {
+    const auto alone = [&](const TThresholdBand& band) {
+        return std::ranges::count(bands, band.Segment, &TThresholdBand::Segment) == 1;
+    };
+    return Require(std::ranges::all_of(bands, alone), "各行的部门持仓比例不能相同！");
+}
+
 } // namespace
 
 TfrmFloatProfitRatioSet::TfrmFloatProfitRatioSet(TComponent& owner, TBandMode mode)
@@ -144,6 +153,6 @@ void TfrmFloatProfitRatioSet::btnSaveClick() {
 /// An empty grid deletes the department's bands, which is not reported as a setting.
 bool TfrmFloatProfitRatioSet::SaveBranchBands() {
     const auto bands = BandsIn(sgdBranch);
-    return bands && RequireOrder(*bands) && StoreOf(BranchLevel).WriteBands(BranchId(), *bands) &&
-           !bands->empty();
+    return bands && RequireOrder(*bands) && RequireDistinct(*bands) &&
+           StoreOf(BranchLevel).WriteBands(BranchId(), *bands) && !bands->empty();
 }
