@@ -5,7 +5,10 @@
 #include "services/utils/Figures.h"
 
 std::string TGridTotals::FooterText(int column) {
-    if (FTotalsDirty && FGrid.Count() > 0) {
+    // The totals of rows that are gone must not stand under an empty grid.
+    if (FGrid.Count() == 0)
+        return {};
+    if (FTotalsDirty) {
         FTotalsDirty = false;
         std::string footer;
         AppendField(footer, Concat("累计[", IntToStr(FGrid.Count()), "]"));

@@ -71,7 +71,7 @@ TEST_F(ClassDxTreeTest, TheFooterCountsAndSumsOncePerChangeOfRows) {
     book.Wrapper.FillGrid(ReplyOf({"n"}));
     EXPECT_EQ(book.Grid.Count(), 0);
     EXPECT_THAT(book.Grid.SelectedRows(), IsEmpty());
-    EXPECT_EQ(ShownFooter(book.Grid)[0], "累计[4]");
+    EXPECT_THAT(ShownFooter(book.Grid), testing::Each(""));
 }
 
 TEST_F(ClassDxTreeTest, ShowColumnsTakesEveryFieldWhoseNameOccurs) {
