@@ -19,14 +19,16 @@ constexpr std::string TStatusName::*NameFields[] = {
 } // namespace
 
 std::string TStatusName::Caption(int level) const {
-    if (level >= 1 && level <= std::ssize(NameFields))
-        return this->*NameFields[level - 1];
-    return level == 0 ? "正常" : "未知";
+    if (level < 1 || level > std::ssize(NameFields))
+        return level == 0 ? "正常" : "未知";
+    // Without names, the gravest level would show as a blank in the colour of the mildest.
+    const std::string& name = this->*NameFields[level - 1];
+    return name.empty() ? std::string(NameOf(AlertLevel{level})) : name;
 }
 
 void TStatusName::SetStatusFont(std::string_view name, TFont& font) const {
     for (int level = 1; level <= std::ssize(NameFields); ++level)
-        if (name == this->*NameFields[level - 1])
+        if (name == Caption(level))
             return SetAlertLevelFont(NameOf(AlertLevel{level}), font);
 }
 

@@ -13,7 +13,7 @@ struct TStatusName {
     std::string KeHu;
 
     TStringList InOrder() const { return {GuanZhu, SeriousGuanZhu, JinJie, SeriousJinJie, KeHu}; }
-    /// "正常" for 0, and "未知" beyond the five levels.
+    /// "正常" for 0, "未知" beyond the five levels, and the standard name for a level without one.
     std::string Caption(int level) const;
     /// Gives the font the colour of the first level with this name; any other leaves it as it is.
     void SetStatusFont(std::string_view name, TFont& font) const;

@@ -145,6 +145,15 @@ TEST_F(FuturesTest, TheRiskPageUsesTheCompanysNamesAndKeepsItsRowsOnAFailure) {
     EXPECT_EQ(CurrentAlertKinds, "");
 }
 
+TEST_F(FuturesTest, LevelsThatTheCompanyHasNotNamedKeepTheirStandardNameAndColour) {
+    Server.Execute("delete from dictionary where l_key = 700001");
+    TForm& window = Open(670);
+    Client.Answer(6844, ReplyLike(AccountRow, {"status=5", "status=1"}));
+    Click(window, "btnQuery");
+    EXPECT_THAT(ShownColumn(Grid(window, "dxtlFutures"), "状态"), ElementsAre("客户通知", "关注"));
+    EXPECT_THAT(RowColors(Grid(window, "dxtlFutures")), ElementsAre(clRed, clOlive));
+}
+
 TEST_F(FuturesTest, PagesRememberTheirDepartmentAndGridsTheirLayout) {
     TForm* window = &Open(670);
     Choose(*window, "cboBranch", "3");
