@@ -135,8 +135,8 @@ std::string FocusedValue(TMonitorGrid& grid, std::string_view field) {
 } // namespace
 
 TfrmSystemMessage::TfrmSystemMessage(TComponent& owner)
-    : TMonitorForm(owner, {"TfrmSystemMessage", "系统消息监控", 1340, 520}), FPeriod{GetDate(),
-                                                                                     GetDate()} {
+    : TMonitorForm(owner, {"TfrmSystemMessage", "系统消息监控", 1340, 520}) {
+    FPeriod = {GetDate(), GetDate()};
     SetContent(PageControl1);
     tsSystemMessages.SetVisible(OpScope().HasMenuRight(MenuRight::AllSystemMessages));
     OpenOwnMessages();

@@ -9,8 +9,8 @@ class TFunc6843;
 class TfrmSystemMessageSet : public TForm {
 public:
     struct TPeriod {
-        int Begin;
-        int End;
+        int Begin = 0;
+        int End = 0;
     };
 
     TfrmSystemMessageSet(TComponent& owner, TPeriod period);
