@@ -25,6 +25,7 @@ TOUR(679) {
     tour.QueryPage("tsGroupStockSectionLoss", "kvbtnbtnQuery");
     openRow("dxtlGroupSectionAlert", "account-thresholds", "kvbtnbtnDel2");
     tour.QueryPage("tsProjectStockSectionLoss", "kvbtnbtnQuery");
+    openRow("dxtlProjectSectionAlert", "project-thresholds", "kvbtnbtnAdd1");
     tour.Dialog("btnSet", "thresholds", [&] {
         tour.Choose("kvcmbBranch1", "1");
         tour.Choose("kvcmbProject1", "11");
