@@ -19,6 +19,10 @@ protected:
         Server.Execute(
             Concat("update sysconfig set str_config = '", algorithms, "' where config_id = 9025"));
     }
+    /// Leaves the sets that cover whole departments.
+    void DropSetsOfSecurities() {
+        Server.Execute("delete from stockriskset where vc_stock_code <> ''");
+    }
     std::string Queried() const { return Join(FieldsAfterHead(Client.Last(6862)), " "); }
     /// The values behind the head of each write.
     TStringList Written() const {
@@ -44,6 +48,7 @@ protected:
 } // namespace
 
 TEST_F(StockSectionLossTest, TiersAreSavedReadBackAndDeletedAndTheRowFollows) {
+    DropSetsOfSecurities();
     TForm& window = Open(679);
     Click(window, "kvbtnbtnQuery");
     EXPECT_EQ(RowColor(Projects(window), 0), clRed);
@@ -87,6 +92,45 @@ TEST_F(StockSectionLossTest, TiersAreSavedReadBackAndDeletedAndTheRowFollows) {
     EXPECT_EQ(TakeBoxes().back(), "删除项目层阀值成功！");
     EXPECT_EQ(sets(), others);
     EXPECT_EQ(RowColor(Projects(window), 0), clRed);
+}
+
+TEST_F(StockSectionLossTest, TheDialogOfARowShowsTheSetOfItsSecurity) {
+    TForm& window = Open(679);
+    const auto expectTiers = [](const TdxTreeList& rows, const char* name, TStringList percents) {
+        InDialogOfRow(rows, [&](TForm& dialog) {
+            EXPECT_EQ(ShownColumn(Grid(dialog, name), "止损比例"), percents);
+            Close(dialog);
+        });
+    };
+    TurnTo(window, "tsGroupStockSectionLoss");
+    expectTiers(Grid(window, "dxtlGroupSectionAlert"), "dxtlLoss2", {"15", "10", "", "", ""});
+    TurnTo(window, "tsProjectStockSectionLoss");
+    expectTiers(Projects(window), "dxtlLoss1", {"15", "10", "", "", ""});
+    Click(window, "mniN11");
+    expectTiers(Projects(window), "dxtlLoss1", {"12"});
+}
+
+TEST_F(StockSectionLossTest, ASetWithoutAStockTypeIsReadBack) {
+    TForm& window = Open(679);
+    const auto chooseAccount = [](TForm& dialog) {
+        TurnTo(dialog, "tabtsGroupSections");
+        Choose(dialog, "kvcmbBranch2", "1");
+        Choose(dialog, "kvcmbProject2", "11");
+        Choose(dialog, "kvcmbWorkgroup2", "102");
+    };
+    InDialog(window, "btnSet", [&](TForm& dialog) {
+        chooseAccount(dialog);
+        Fill(dialog, "dxtlLoss2", 0, "止损比例", "7");
+        Click(dialog, "kvbtnbtnAdd2");
+    });
+    EXPECT_THAT(TakeBoxes(), ElementsAre("添加账号层阀值成功！"));
+    InDialog(window, "btnSet", [&](TForm& dialog) {
+        chooseAccount(dialog);
+        Focus(dialog, "kvtkStockCode2");
+        EXPECT_THAT(ShownColumn(Grid(dialog, "dxtlLoss2"), "止损比例"),
+                    ElementsAre("7", "", "", "", ""));
+        Close(dialog);
+    });
 }
 
 TEST_F(StockSectionLossTest, EachAlgorithmSendsItsOwnRequestAndTheChoiceIsRemembered) {
@@ -248,6 +292,7 @@ TEST_F(StockSectionLossTest, NoFailedWriteOrTypingSlipEndsInSuccess) {
 }
 
 TEST_F(StockSectionLossTest, BaseDriftNeedsItsPricesOrAPastDate) {
+    DropSetsOfSecurities();
     TForm& window = Open(679);
     Click(window, "mniN11");
     InDialog(window, "btnSet", [&](TForm& dialog) {

@@ -40,6 +40,8 @@ TReply TStockRiskSet::Read(TTierKind kind) const {
     std::string columns = "en_balance";
     for (std::size_t i = 0; i < LossFields.size(); ++i)
         columns += Concat(", ", LossFields[i], ", ", ProfitFields[i]);
+    // charindex finds an empty text nowhere, and a set may be saved without a stock type.
+    const std::string types = StrToSQLStr(StockTypes);
     // clang-format off
     return ReadSql(Concat(
         "select ", columns, " from kvdatrun2..stockriskset",
@@ -47,7 +49,7 @@ TReply TStockRiskSet::Read(TTierKind kind) const {
         " and l_branch_id = ", IntToStr(BranchId),
         " and l_project_id = ", IntToStr(ProjectId),
         " and l_workgroup_id = ", IntToStr(WorkgroupId),
-        " and charindex(vc_stock_type, ", StrToSQLStr(StockTypes), ") > 0",
+        " and (vc_stock_type = ", types, " or charindex(vc_stock_type, ", types, ") > 0)",
         " and c_exchange_type = ", StrToSQLStr(ExchangeType),
         " and vc_stock_code = ", StrToSQLStr(StockCode),
         " and charindex(c_flag, '", static_cast<char>(kind), "') > 0"));

@@ -29,6 +29,7 @@ TColumns Columns(const TObjectLevel& level) {
     const bool accounts = level == AccountLevel;
     const TColumnOptions projectsOnly{.Visible = !accounts};
     const TCellFormat limit = Fixed(accounts ? 3 : 2);
+    // The base price keeps its decimals: the threshold dialog takes it from its cell and saves it.
     // clang-format off
     TColumns columns{
         {"l_branch_id",            "部门编号",            80},
@@ -265,6 +266,8 @@ TReply TfrmStockSectionLoss::QuerySectionAlerts() const {
 
 void TfrmStockSectionLoss::Evaluate() {
     Refresh();
+    if (Closed())
+        return;
 
     TPage& page = ActivePage();
     const TAlgorithm algorithm = Algorithm();

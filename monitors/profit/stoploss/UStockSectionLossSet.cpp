@@ -63,7 +63,7 @@ void TfrmStockSectionLossSet::Arrange(TTab& tab) {
     if (FBaseDrift && !OfAccounts(tab))
         fields.Add(Row{"基准价格", kvedtBasePrice, "历史最高价", kvedtMaxPrice})
             .Add(Row{"基准日期", Row{kvedtBaseDate, Stretch{}}});
-    // Each way the grids show all their rows and columns.
+    // One above the other, five tiers each would not fit the height of the dialog.
     const Group loss{"止损预警阀值", tab.Loss}, profit{"止盈预警阀值", tab.Profit};
     const TLayout grids = FBaseDrift ? TLayout(Column{loss, profit}) : Row{loss, profit};
     tab.Sheet.SetContent(Column{fields, grids, Row{Stretch{}, tab.Add, tab.Delete}});
