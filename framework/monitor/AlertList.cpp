@@ -1,6 +1,12 @@
 #include "framework/monitor/AlertList.h"
 
-#include "platform/system/Text.h"
+#include "services/server/Reply.h"
+
+#include <algorithm>
+
+bool AnyAboveNormal(const TRow& row, const TStringList& levelFields) {
+    return std::ranges::any_of(levelFields, [&](auto& field) { return row.Int(field) > 0; });
+}
 
 void TAlertList::Add(std::string_view entry) {
     if (Full())

@@ -1,7 +1,11 @@
 #pragma once
 
-#include <string>
-#include <string_view>
+#include "platform/system/Text.h"
+
+class TRow;
+
+/// Whether one of these fields holds a level code of 1 or more.
+bool AnyAboveNormal(const TRow& row, const TStringList& levelFields);
 
 /// The rows above normal that one query has found: three entries at most, then "......".
 class TAlertList {

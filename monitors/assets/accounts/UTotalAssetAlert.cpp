@@ -176,7 +176,7 @@ void TfrmTotalAssetAlert::DoRefresh() {
     const TPage& page = ActivePage();
     const std::vector<Request> requests = RequestsOf(page);
     TLoadOptions options{.OnRow = [&](const TRow& row) {
-        if (std::ranges::any_of(page.LevelFields, [&](auto& field) { return row.Int(field) > 0; }))
+        if (AnyAboveNormal(row, page.LevelFields))
             Alerts.Add(row.Text(page.Level.IdField), row.Text(page.Level.NameField));
     }};
     // With "全部" among the ticks, one request brings the accounts of the others too.

@@ -6,8 +6,6 @@
 #include "services/reference/OperatorScope.h"
 #include "services/server/Sql.h"
 
-#include <algorithm>
-
 namespace {
 
 constexpr int FuturesRisk = 6844;
@@ -100,10 +98,6 @@ const TColumns EstimateColumns{
     {"en_risk_ratio",        "风险率%",      100, GivenPercent},
 };
 // clang-format on
-
-bool AboveNormal(const TRow& row, const TStringList& levelFields) {
-    return std::ranges::any_of(levelFields, [&](auto& field) { return row.Int(field) > 0; });
-}
 
 /// False after a failure, which is shown.
 bool HasSysConfig(std::string_view type) {
@@ -223,7 +217,7 @@ void TfrmFutures::DoRefresh() {
                     {.ErrorPrefix = ErrorPrefix,
                      .OnFailure = TOnFailure::KeepRows,
                      .OnRow = [&](const TRow& row) {
-                         if (!page.NoticeHeader || !AboveNormal(row, page.Levels))
+                         if (!page.NoticeHeader || !AnyAboveNormal(row, page.Levels))
                              return;
                          if (page.Grid == &dxtlNetValue)
                              offenders.Add(row.Text("l_assetgroup_id"),

@@ -77,11 +77,6 @@ TColumns Columns(const TObjectLevel& level, bool confirmMode) {
     // clang-format on
 }
 
-bool AboveNormal(const TRow& row, const TStringList& levelFields) {
-    return std::ranges::any_of(levelFields,
-                               [&](const std::string& field) { return row.Int(field) >= 1; });
-}
-
 } // namespace
 
 TfrmStockProfit::TfrmStockProfit(TComponent& owner)
@@ -215,7 +210,7 @@ void TfrmStockProfit::DoRefresh() {
     TLevelPage& page = PageControl1.Active();
     const TStringList watched = cboalert.WatchedFields();
     const auto offerToAlerts = [&](const TRow& row) {
-        if (!Alerts.Full() && AboveNormal(row, watched))
+        if (!Alerts.Full() && AnyAboveNormal(row, watched))
             Alerts.Add(row.Text("vc_stock_code"), row.Text("vc_stock_name"));
     };
     Alerts.Clear();
