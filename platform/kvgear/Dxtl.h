@@ -86,6 +86,8 @@ public:
     void SetMultiSelect(bool multi);
     /// The operator may still size the columns, but neither move them nor sort by them.
     void LockHeader();
+    /// Columns give up the room that their texts do not need, where that brings all into view.
+    void SqueezeColumns();
     /// Shows the unsorted rows from the last to the first, so that a log grows at its top and no
     /// line has to move.
     void ShowNewestFirst();

@@ -114,6 +114,11 @@ void TdxTreeList::SetShowFooter(bool show) {
     Invalidate();
 }
 
+void TdxTreeList::SqueezeColumns() {
+    FModel->Squeezed = true;
+    View().Changed();
+}
+
 void TdxTreeList::SetMultiSelect(bool multi) {
     FModel->MultiSelect = multi;
 }

@@ -66,6 +66,8 @@ void TGridView::Arrange() {
     FShown = Model().Columns.Shown();
     FBands = Model().Columns.BandRuns(FShown);
     FitColumns();
+    if (Model().Squeezed)
+        SqueezeColumns();
     PlaceColumns();
     SetScrollRanges();
     PlaceEditor();
@@ -105,6 +107,25 @@ void TGridView::FitRow(int position) {
 void TGridView::Fit(int column, int textWidth) {
     int& needed = Model().Columns[column].Needed;
     needed = std::max(needed, std::min(textWidth + 2 * Padding + 2, WidestFit * FRowHeight));
+}
+
+/// Each column yields in proportion to its spare room; none does when that would not be enough.
+void TGridView::SqueezeColumns() {
+    TGridColumns& columns = Model().Columns;
+    int excess = -viewport()->width(), spare = 0;
+    for (const int index : FShown) {
+        columns[index].Yielded = 0;
+        excess += columns[index].ShownWidth();
+        spare += columns[index].Spare();
+    }
+    for (const int index : FShown) {
+        if (excess <= 0 || excess > spare)
+            return;
+        TGridColumn& column = columns[index];
+        column.Yielded = excess * column.Spare() / spare;
+        excess -= column.Yielded;
+        spare -= column.Spare();
+    }
 }
 
 void TGridView::PlaceColumns() {

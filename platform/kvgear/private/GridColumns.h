@@ -15,8 +15,11 @@ struct TGridColumn : TdxTreeListColumn {
     bool SizedByOperator = false;
     /// The width that its texts have needed so far.
     int Needed = 0;
+    /// What it has given up of its spare room.
+    int Yielded = 0;
 
-    int ShownWidth() const { return SizedByOperator || Width > Needed ? Width : Needed; }
+    int Spare() const { return SizedByOperator || Width < Needed ? 0 : Width - Needed; }
+    int ShownWidth() const { return SizedByOperator ? Width : Needed + Spare() - Yielded; }
 };
 
 /// Neighbours under one band caption, as places in a list of columns.

@@ -28,5 +28,6 @@ struct TGridModel {
     bool ShowGrid = true;
     bool ShowFooter = false;
     bool MultiSelect = true;
+    bool Squeezed = false;
     bool HeaderLocked = false;
 };

@@ -78,6 +78,7 @@ private:
     void FitColumns();
     void FitRow(int position);
     void Fit(int column, int textWidth);
+    void SqueezeColumns();
     void PlaceColumns();
     void SetScrollRanges();
     int HeaderHeight() const { return FRowHeight + 3; }

@@ -179,6 +179,18 @@ TEST_F(GridTest, ColumnsGrowToTheirTextsUntilTheOperatorSizesThem) {
     EXPECT_FALSE(Grid.GetSortedColumn());
 }
 
+TEST_F(GridTest, SqueezedColumnsAllComeIntoViewAndCutNoText) {
+    Grid.AddColumn({"金额", 40});
+    Grid.AddColumn({"名称", 900});
+    Grid.AddColumn({"备注", 700});
+    Grid.SqueezeColumns();
+    Grid.AddMyItems(TStringList(500, "-1,234,567,890.12|甲|乙"));
+    ClickRow(Grid, 0);
+    EXPECT_EQ(View().HeaderRect(2).right(), View().viewport()->rect().right());
+    EXPECT_EQ(View().CutTextAt(View().CellRect(0, 0).center()), "");
+    EXPECT_EQ(Grid.ColumnAt(1).Width, 900);
+}
+
 TEST_F(GridTest, FixedColumnsStayAndNoColumnLeavesItsBand) {
     FillWide(10);
     DragColumn(Grid, 3, 0);
