@@ -15,9 +15,6 @@ namespace {
 /// The monitors whose figures alarm by falling: profits, assets, net values and cover ratios.
 constexpr int FallingFigureMenus[] = {641, 642, 673, 678, 682, 690};
 
-/// Shows all six columns beside a scroll bar.
-constexpr int FormWidth = 512;
-
 TColumns ThresholdColumns(const TThresholdLevel& level) {
     const bool ownNames =
         !CurrentAlertKinds.empty() && Contains(",41,43,", "," + CurrentAlertKinds);
@@ -42,7 +39,7 @@ void ShowAlertSetWithOwnNames(const TAlertSetOptions& options) {
 }
 
 TFrmAlertSet::TFrmAlertSet(TComponent& owner, TAlertSetOptions options)
-    : TForm(owner, {"TFrmAlertSet", "预警阀值维护", FormWidth, 310}), FOptions(std::move(options)),
+    : TForm(owner, {"TFrmAlertSet", "预警阀值维护", 461, 310}), FOptions(std::move(options)),
       FLevel(ThresholdLevelOf(FOptions.LevelType)), FKinds(AlertKindsIn(FOptions.KindList)),
       FGrid(dxtlAlertSet) {
     FGrid.AddColumns(ThresholdColumns(FLevel));
@@ -52,6 +49,7 @@ TFrmAlertSet::TFrmAlertSet(TComponent& owner, TAlertSetOptions options)
         Row{hbtnAdd, hbtnModi, hbtnDel, hbtnInput, Stretch{}, btnOK},
     });
     dxtlAlertSet.SetMultiSelect(true);
+    dxtlAlertSet.SqueezeColumns();
     dxtlAlertSet.SetPopupMenu(pmGrid);
 
     hcmbObj.OnChange = hcmbLevel.OnChange = [this] { QueryThresholds(); };
