@@ -15,8 +15,12 @@ constexpr double NoId = -99;
 
 } // namespace
 
-TImportedThresholds ImportThresholds(const TWorksheet& sheet, int kind,
+TImportedThresholds ImportThresholds(const TWorksheet& sheet, const TAlertKind& kind,
                                      const TThresholdLevel& level) {
+    // A sheet's cells are read as numbers, which would take the place of the stored intervals.
+    if (kind.HasIntervals())
+        throw Exception(Concat(kind.Name, "阀值设置采用区间方式，不能导入"));
+
     TImportedThresholds imported;
     if (!level.HasObjects())
         return imported;
@@ -26,7 +30,7 @@ TImportedThresholds ImportThresholds(const TWorksheet& sheet, int kind,
         const double number = StrToFloatDef(Trim(sheet.Cell(row, IdColumn)), NoId);
         if (number == NoId)
             continue;
-        TThresholdChange change{TThresholdOperation::Modify, kind, level, FloatToStr(number)};
+        TThresholdChange change{TThresholdOperation::Modify, kind.Key, level, FloatToStr(number)};
         if (const auto id = TryStrToInt(change.Ids); !id || !level.Exists(*id)) {
             imported.Unknown.push_back(change.Ids);
             continue;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/thresholds/AlertKinds.h"
 #include "framework/thresholds/ThresholdLevel.h"
 
 class TWorksheet;
@@ -12,5 +13,5 @@ struct TImportedThresholds {
 
 /// Saves one set for each row below the sheet's title row: an object id and five thresholds.
 /// Raises at the first failure; the rows before it stay saved.
-TImportedThresholds ImportThresholds(const TWorksheet& sheet, int kind,
+TImportedThresholds ImportThresholds(const TWorksheet& sheet, const TAlertKind& kind,
                                      const TThresholdLevel& level);

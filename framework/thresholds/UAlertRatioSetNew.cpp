@@ -310,7 +310,7 @@ void TfrmAlertRatioSetNew::hbtnInsertClick() {
 
     TImportedThresholds imported;
     if (!ReportFailure("导入预警阀值出错！",
-                       [&] { imported = ImportThresholds(*sheet, CurrentKind().Key, *FLevel); }))
+                       [&] { imported = ImportThresholds(*sheet, CurrentKind(), *FLevel); }))
         return;
     if (!imported.Unknown.empty())
         ShowWarning(Concat("以下", FLevel->Caption, "在系统中不存在，请检查导入文件！\n\r\n\r",

@@ -249,6 +249,13 @@ TEST_F(ThresholdImportTest, SavesTheKnownIdsAndNamesTheOthers) {
     EXPECT_EQ(Stored("l_workgroup_id <> 101"), "1200.5,0,0,4,5");
 }
 
+TEST_F(ThresholdImportTest, NumbersNeverReplaceIntervals) {
+    Given("(31, 'account', 101, '(0,2)', '', '', '', '(9,)')");
+    InEditor({.KindList = "31,"}, "hbtnInput", [&](TForm& editor) { Import(editor); });
+    EXPECT_THAT(TakeBoxes(), ElementsAre(StartsWith("导入预警阀值出错！")));
+    EXPECT_EQ(Stored("l_key = 31"), "(0,2),,,,(9,)");
+}
+
 TEST_F(ThresholdImportTest, FailuresAreToldAsSuch) {
     InEditor({.KindList = "3,"}, "hbtnInput", [&](TForm& editor) {
         Focus(editor, "edtPath");
