@@ -12,8 +12,9 @@ TEST_F(BalanceMonitorTest, ItSumsTheBalancesAndKeepsThemOverAFailure) {
     Time.Advance(120s);
     EXPECT_THAT(Client.SentTo(6867), IsEmpty()) << "the timer waits for the first query";
 
+    Tick(window, "hccmbProjectId", "11,21");
     Tick(window, "hccmBranchId", "2");
-    Tick(window, "hccmbProjectId", "21");
+    Focus(window, "hccmbProjectId");
     EXPECT_THAT(Find<TKvCheckCombo>(window, "hccmbProjectId").Items(), ElementsAre("21|砚池稳健"));
     Click(window, "kvbtnbtnQuery");
     const TSentRequest sent = Client.Last(6867);

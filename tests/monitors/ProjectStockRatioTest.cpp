@@ -8,7 +8,10 @@ TEST_F(ProjectStockRatioTest, ItMarksLowAndHighAndKeepsItsRowsOverAFailure) {
                                   "en_balance=500 en_ratio=88.885 status=0",
                                   {"", "status=1", "status=5", "status=3"}));
     TForm& window = Open(661);
+    Tick(window, "cboProject", "11,21");
     Tick(window, "cboBranch", "2,3");
+    Press("Tab");
+    EXPECT_EQ(Find<TKvCheckCombo>(window, "cboProject").Text(), "21");
     Tick(window, "cboProject", "21,31");
     EXPECT_THAT(Find<TKvCheckCombo>(window, "cboProject").Items(),
                 ElementsAre("21|砚池稳健", "31|衡岫对冲"));

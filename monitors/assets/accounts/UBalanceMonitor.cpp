@@ -33,6 +33,7 @@ TfrmBalanceMonitor::TfrmBalanceMonitor(TComponent& owner)
     TabSheet1.SetContent(dxtlProjectBalance);
     hccmbProjectId.OnEnter = [this] {
         OpScope().FillProjectsInBranches(hccmbProjectId.EditItems(), hccmBranchId.Text());
+        hccmbProjectId.DropUnoffered();
     };
     kvbtnbtnQuery.OnClick = [this] { Refresh(); };
     tmr1.OnTimer = [this] {

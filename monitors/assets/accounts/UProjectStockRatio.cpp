@@ -74,6 +74,7 @@ void TfrmProjectStockRatio::FillProjects() {
         OpScope().FillProjects(cboProject.EditItems());
     else
         OpScope().FillProjectsInBranches(cboProject.EditItems(), cboBranch.Text());
+    cboProject.DropUnoffered();
 }
 
 void TfrmProjectStockRatio::DoRefresh() {

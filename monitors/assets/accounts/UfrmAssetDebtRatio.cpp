@@ -42,8 +42,7 @@ double RequiredFunds(const TRow& row, double maintenanceRatio) {
 
 TColumns Columns(const TKvEdit& maintenanceRatio) {
     const TCellFormat funds = Fixed(3).ShownAs(Money);
-    const TCellFormat ratio = Fixed(2).ShownAs(
-        Converted([](std::string_view percent) { return Money.Convert(percent) + '%'; }));
+    const TCellFormat ratio = Fixed(2).ShownAs(GivenPercent);
     const TCellFormat level = Converted(OwnLevelName);
     const TCellFormat position =
         Converted([](std::string_view percent) { return Concat(percent, "%"); });
