@@ -53,10 +53,6 @@ TButtonControl::TButtonControl(TComponent* owner, std::string name, QWidget* wid
     });
 }
 
-std::string TButtonControl::Caption() const {
-    return As<QAbstractButton>(*this).text().toStdString();
-}
-
 void TButtonControl::SetCaption(std::string_view caption) {
     As<QAbstractButton>(*this).setText(ToQt(caption));
 }

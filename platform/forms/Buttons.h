@@ -12,7 +12,6 @@ enum TButtonKind {
 /// What buttons, check boxes and radio buttons share. "&" in a caption marks its key.
 class TButtonControl : public TControl {
 public:
-    std::string Caption() const;
     void SetCaption(std::string_view caption);
 
     TNotifyEvent OnClick;

@@ -10,7 +10,7 @@ class TForm;
 class TPopupMenu;
 
 /// The keys that windows tell apart.
-enum class TKey { Other, Enter, Escape, Delete, Up, Down, Space, F5 };
+enum class TKey { Other, Enter, Up, Down, Space, F5 };
 
 /// A component that shows as a widget.
 class TControl : public TComponent {

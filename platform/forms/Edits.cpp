@@ -4,7 +4,6 @@
 #include "platform/forms/private/Qt.h"
 
 #include <QPlainTextEdit>
-#include <QScrollBar>
 
 TEdit::TEdit(TComponent* owner, std::string name, std::string_view text)
     : TControl(owner, std::move(name), new TLineEdit) {
@@ -70,12 +69,6 @@ std::string TMemo::Text() const {
 
 void TMemo::SetText(std::string_view text) {
     As<QPlainTextEdit>(*this).setPlainText(ToQtLines(text));
-}
-
-void TMemo::AddLine(std::string_view line) {
-    auto& memo = As<QPlainTextEdit>(*this);
-    memo.appendPlainText(ToQtLines(line));
-    memo.verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
 }
 
 void TMemo::SetReadOnly(bool readOnly) {

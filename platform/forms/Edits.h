@@ -34,7 +34,5 @@ public:
 
     std::string Text() const;
     void SetText(std::string_view text);
-    /// Stays quick however long the text is, and scrolls to the new line.
-    void AddLine(std::string_view line);
     void SetReadOnly(bool readOnly);
 };

@@ -37,11 +37,6 @@ void TLabel::SetAlignment(TAlignment alignment) {
     Widget()->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
-void TLabel::SetWordWrap(bool wrap) {
-    Widget()->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    As<QLabel>(*this).setWordWrap(wrap);
-}
-
 TStaticText::TStaticText(TComponent* owner, std::string name, std::string_view caption)
     : TLabel(owner, std::move(name), caption) {
     auto& label = As<QLabel>(*this);

@@ -11,7 +11,6 @@ public:
     const std::string& Caption() const { return FCaption; }
     void SetCaption(std::string_view caption);
     void SetAlignment(TAlignment alignment);
-    void SetWordWrap(bool wrap);
 
 private:
     std::string FCaption;

@@ -49,10 +49,6 @@ QMenu& TMenuItem::Menu() {
     return menu;
 }
 
-std::string TMenuItem::Caption() const {
-    return FAction->text().toStdString();
-}
-
 void TMenuItem::SetCaption(std::string_view caption) {
     FAction->setText(ToQt(caption));
 }

@@ -47,7 +47,6 @@ public:
     ~TMenuItem() override;
     std::string ClassName() const override { return "TMenuItem"; }
 
-    std::string Caption() const;
     void SetCaption(std::string_view caption);
     bool Visible() const;
     void SetVisible(bool visible);

@@ -105,7 +105,6 @@ public:
     void ClearMyItems();
     /// Before the given row; at the end when that is Count().
     void InsertLine(int row, std::string line);
-    void DeleteLine(int row);
     /// Nothing is sorted or painted until the matching EndUpdate.
     void BeginUpdate();
     void EndUpdate();

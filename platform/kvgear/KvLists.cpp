@@ -332,11 +332,6 @@ int TKvListBox::ItemIndex() const {
     return chosen.isEmpty() ? -1 : chosen.front().row();
 }
 
-void TKvListBox::SetItemIndex(int index) {
-    As<QListView>(*this).selectionModel()->setCurrentIndex(Rows().index(index),
-                                                           QItemSelectionModel::ClearAndSelect);
-}
-
 void TKvListBox::SetItem(int index, std::string item) {
     if (!Rows().Has(index))
         return;

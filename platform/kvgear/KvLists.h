@@ -134,7 +134,6 @@ public:
 
     /// -1 without a choice.
     int ItemIndex() const;
-    void SetItemIndex(int index);
     /// Replaces one item; the choice and the ticks stay.
     void SetItem(int index, std::string item);
 

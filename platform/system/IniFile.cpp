@@ -4,7 +4,6 @@
 
 #include "platform/system/Environment.h"
 #include "platform/system/Gbk.h"
-#include "platform/system/Numbers.h"
 #include "platform/system/private/Files.h"
 
 #include <QSaveFile>
@@ -109,17 +108,9 @@ bool TIniFile::SectionExists(std::string_view section) const {
     return FindInFile(FPath, section, "").SectionFound;
 }
 
-bool TIniFile::ValueExists(std::string_view section, std::string_view key) const {
-    return FindInFile(FPath, section, key).Value.has_value();
-}
-
 std::string TIniFile::ReadString(std::string_view section, std::string_view key,
                                  std::string_view fallback) const {
     return FindInFile(FPath, section, key).Value.value_or(std::string(fallback));
-}
-
-int TIniFile::ReadInteger(std::string_view section, std::string_view key, int fallback) const {
-    return StrToIntDef(ReadString(section, key), fallback);
 }
 
 void TIniFile::WriteString(std::string_view section, std::string_view key,
@@ -154,8 +145,4 @@ void TIniFile::WriteString(std::string_view section, std::string_view key,
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() ||
         !file.commit())
         throw Exception("无法写入文件" + path + "：" + file.errorString().toStdString());
-}
-
-void TIniFile::WriteInteger(std::string_view section, std::string_view key, int value) const {
-    WriteString(section, key, IntToStr(value));
 }

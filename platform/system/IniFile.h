@@ -9,15 +9,12 @@ public:
     explicit TIniFile(std::string_view path) : FPath(path) {}
 
     bool SectionExists(std::string_view section) const;
-    bool ValueExists(std::string_view section, std::string_view key) const;
     std::string ReadString(std::string_view section, std::string_view key,
                            std::string_view fallback = {}) const;
-    int ReadInteger(std::string_view section, std::string_view key, int fallback = 0) const;
 
     /// Any value reads back unchanged, and every other line of the file stays as it is. Raises
     /// when the file cannot be written, which then is left intact.
     void WriteString(std::string_view section, std::string_view key, std::string_view value) const;
-    void WriteInteger(std::string_view section, std::string_view key, int value) const;
 
 private:
     std::string FPath;

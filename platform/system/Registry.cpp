@@ -67,10 +67,6 @@ bool TRegistryKey::Erase() const {
     return !error;
 }
 
-bool TRegistryKey::ValueExists(std::string_view name) const {
-    return ReadWholeFile(FileOf(FPath, name)).has_value();
-}
-
 std::string TRegistryKey::ReadString(std::string_view name, std::string_view fallback) const {
     return ReadWholeFile(FileOf(FPath, name)).value_or(std::string(fallback));
 }

@@ -19,7 +19,6 @@ public:
     /// With its values and all keys below it.
     bool Erase() const;
 
-    bool ValueExists(std::string_view name) const;
     std::string ReadString(std::string_view name, std::string_view fallback = {}) const;
     int ReadInteger(std::string_view name, int fallback = 0) const;
 

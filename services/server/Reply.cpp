@@ -6,13 +6,6 @@ TRow TReply::operator[](int row) const {
     return {{FReader, &Section()}, row};
 }
 
-TStringList TReply::ColumnNames() const {
-    TStringList names;
-    for (int column = 0; FReader && column < Section().ColumnCount(); ++column)
-        names.emplace_back(Section().ColumnName(column));
-    return names;
-}
-
 std::optional<int> TReply::IndexOf(std::string_view name) const {
     return FReader ? Section().FindColumn(name) : std::nullopt;
 }

@@ -19,8 +19,6 @@ public:
     char Char(std::string_view name) const { return Field(name).GetAsChar(); }
 
     std::string_view Text(int column) const { return Field(column).GetAsString(); }
-    int Int(int column) const { return Field(column).GetAsInteger(); }
-    double Float(int column) const { return Field(column).GetAsFloat(); }
     std::string_view operator[](int column) const { return Text(column); }
 
 private:
@@ -73,7 +71,6 @@ public:
     TIterator begin() const { return {this, 0}; }
     TIterator end() const { return {this, Count()}; }
 
-    TStringList ColumnNames() const;
     std::optional<int> IndexOf(std::string_view name) const;
 
 private:

@@ -1,6 +1,5 @@
 #include "standin/backoffice/Dialect.h"
 
-#include "platform/system/Clock.h"
 #include "platform/system/Numbers.h"
 
 #include <algorithm>
@@ -23,7 +22,7 @@ bool IsDigit(char c) {
 }
 
 bool IsLetter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '@' || (c & 0x80);
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || (c & 0x80);
 }
 
 bool IsName(std::string_view token) {
@@ -82,8 +81,7 @@ std::size_t FindAtTopLevel(TTokens tokens, Stop stop) {
 }
 
 bool StartsStatement(std::string_view token) {
-    return IsOneOf(token, {"select", "insert", "update", "delete", "set", "declare", "if", "else",
-                           "begin", "end", ";"});
+    return IsOneOf(token, {"select", "insert", "update", "delete", "set", "if", "else", ";"});
 }
 
 /// Nothing separates statements, so one ends where a keyword can only start the next.
@@ -197,13 +195,9 @@ private:
     }
 
     void Statement(bool reached) {
-        if (Accept("begin")) {
-            while (!Accept("end"))
-                Statement(reached);
-        } else if (Accept("if")) {
+        if (Accept("if")) {
             const std::string condition = Translate(TakeStatement());
-            const bool holds =
-                reached && !FDatabase.Value("select 1 where " + condition, FVariables).IsNull();
+            const bool holds = reached && !FDatabase.Value("select 1 where " + condition).IsNull();
             Statement(holds);
             if (Accept("else"))
                 Statement(reached && !holds);
@@ -218,30 +212,16 @@ private:
     void Execute(TTokens statement) {
         const std::string& verb = statement[0];
         const std::string_view subject = statement.size() > 1 ? statement[1] : std::string_view();
-        if (SameText(verb, "declare") && subject.starts_with('@'))
-            return; // variables need no type here
-        if (IsOneOf(verb, {"set", "select"}) && statement.size() > 3 && statement[2] == "=" &&
-            subject.starts_with('@'))
-            return Assign(statement.subspan(1));
         if (SameText(verb, "set"))
             return SetOption(subject, statement.back());
         if (!IsOneOf(verb, {"select", "insert", "update", "delete"}))
             RefuseSyntax(verb);
 
-        TSqlResult result = FDatabase.Run(Translate(statement), FVariables);
+        TSqlResult result = FDatabase.Run(Translate(statement));
         if (FRowLimit > 0 && result.Rows.size() > FRowLimit)
             result.Rows.resize(FRowLimit);
         if (!result.Columns.empty())
             FResult = std::move(result);
-    }
-
-    /// `@a = 1, @b = 2` is a select list whose columns are named after the variables.
-    void Assign(TTokens assignments) {
-        std::string query = "select " + TakeSelectList(assignments);
-        const TSqlResult result = FDatabase.Run(query + Translate(assignments), FVariables);
-        for (const TSqlRow& row : result.Rows)
-            for (std::size_t column = 0; column < row.size(); ++column)
-                FVariables[result.Columns[column].substr(1)] = row[column];
     }
 
     void SetOption(std::string_view option, const std::string& value) {
@@ -253,12 +233,11 @@ private:
 
     TSqlDatabase& FDatabase;
     TTokens FRest;
-    TSqlParameters FVariables;
     std::size_t FRowLimit = 0;
     TSqlResult FResult;
 };
 
-/// convert(type, value[, style]); the one date style in use, YYYYMMDD, is how dates are kept.
+/// convert(type, value)
 TSqlValue Convert(const TSqlRow& arguments) {
     const std::string type = arguments[0].Text();
     const TSqlValue& value = arguments[1];
@@ -281,9 +260,7 @@ TSqlValue CharIndex(const TSqlRow& arguments) {
 
 void DefineDialectFunctions(TSqlDatabase& database) {
     database.Define("convert", 2, Convert);
-    database.Define("convert", 3, Convert);
     database.Define("charindex", 2, CharIndex);
-    database.Define("getdate", 0, [](const TSqlRow&) { return Today(); });
 }
 
 TSqlResult RunDialectBatch(TSqlDatabase& database, std::string_view batch) {

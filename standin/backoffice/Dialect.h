@@ -5,7 +5,7 @@
 
 #include "standin/backoffice/SqlDatabase.h"
 
-/// Adds the dialect's functions: charindex, convert and getdate.
+/// Adds the dialect's functions: charindex and convert.
 void DefineDialectFunctions(TSqlDatabase& database);
 
 /// Runs a batch and gives the rows of its last query.

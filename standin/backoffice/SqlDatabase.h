@@ -33,7 +33,7 @@ struct TSqlValue : std::variant<std::monostate, std::int64_t, double, std::strin
 };
 
 using TSqlRow = std::vector<TSqlValue>;
-/// Values by their name without the leading ":" or "@".
+/// Values by their name without the leading ":".
 using TSqlParameters = std::map<std::string, TSqlValue, std::less<>>;
 
 struct TSqlResult {

@@ -177,12 +177,6 @@ void TdxTreeList::InsertLine(int row, std::string line) {
     Invalidate();
 }
 
-void TdxTreeList::DeleteLine(int row) {
-    View().CancelEdit();
-    FModel->Rows.Delete(row);
-    Invalidate();
-}
-
 void TdxTreeList::BeginUpdate() {
     View().BeginUpdate();
 }

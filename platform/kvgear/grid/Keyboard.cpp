@@ -10,10 +10,6 @@ TKey KeyOf(const QKeyEvent& event) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
         return TKey::Enter;
-    case Qt::Key_Escape:
-        return TKey::Escape;
-    case Qt::Key_Delete:
-        return TKey::Delete;
     case Qt::Key_Up:
         return TKey::Up;
     case Qt::Key_Down:

@@ -82,16 +82,6 @@ void TGridRows::Replace(int row, std::string line) {
     FLines[row] = std::move(line);
 }
 
-void TGridRows::Delete(int row) {
-    if (!Has(row))
-        RefuseRow(row);
-    FLines.erase(FLines.begin() + row);
-    FSelected.erase(FSelected.begin() + row);
-    for (int* mark : {&FFocused, &FAnchor})
-        *mark = *mark == row ? -1 : *mark - (*mark > row);
-    FOrder.clear();
-}
-
 void TGridRows::Clear() {
     TGridRows empty;
     empty.FSorted = FSorted;

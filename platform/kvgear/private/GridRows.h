@@ -15,7 +15,6 @@ public:
     void Append(TStringList lines);
     void Insert(int row, std::string line);
     void Replace(int row, std::string line);
-    void Delete(int row);
     void Clear();
 
     std::optional<TSortedColumn> Sorted() const { return FSorted; }

@@ -58,7 +58,7 @@ TEST_F(ReportSetUpTest, RenamesHidesAndFixesTheRightColumnsAfterAMove) {
         EXPECT_EQ(Book->Grid.ColumnAt(0).BandIndex, 1);
         EXPECT_FALSE(Book->Grid.ShowFooter());
     }
-    EXPECT_FALSE(SettingsKey().ValueExists("PrecMode"));
+    EXPECT_EQ(SettingsKey().ReadString("PrecMode"), "");
 }
 
 TEST_F(ReportSetUpTest, RefusesAnEmptyNameAndAnEleventhFixedColumn) {
@@ -126,7 +126,7 @@ TEST_F(ReportSetUpTest, AGridThatItsFormDrawsHasNoColourPage) {
         EXPECT_FALSE(Find(dialog, "tsColor").Visible());
         EXPECT_FALSE(Find(dialog, "btnTitel").Visible());
     });
-    EXPECT_FALSE(SettingsKey().ValueExists("BackColorMode"));
+    EXPECT_EQ(SettingsKey().ReadString("BackColorMode"), "");
     EXPECT_EQ(RowColor(Book->Grid, 1), clBlue);
 }
 

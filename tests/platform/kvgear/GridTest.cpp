@@ -64,12 +64,11 @@ TEST_F(GridTest, LinesColoursAndSelectionFollowTheirRows) {
               TGridModel::SelectionTint);
 
     Grid.InsertLine(0, "1|新|-99|");
-    Grid.DeleteLine(1);
-    Grid.SetValue(2, 2, "-500");
-    EXPECT_THAT(ShownColumn(Grid, 1), ElementsAre("茅台", "新", "沪深"));
+    Grid.SetValue(3, 2, "-500");
+    EXPECT_THAT(ShownColumn(Grid, 1), ElementsAre("茅台", "新", "沪深", "浦发"));
     EXPECT_EQ(Grid.GetCurrentLine(), "000300|沪深|-30.00|");
-    EXPECT_THAT(Grid.SelectedRows(), ElementsAre(1));
-    EXPECT_THROW(Grid.SetLine(3, ""), Exception);
+    EXPECT_THAT(Grid.SelectedRows(), ElementsAre(2));
+    EXPECT_THROW(Grid.SetLine(4, ""), Exception);
 }
 
 TEST_F(GridTest, AValueWithTheSeparatorStaysInItsField) {

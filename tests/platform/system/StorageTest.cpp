@@ -84,8 +84,8 @@ TEST_F(Storage, IniFileKeepsWhatTheHostHasInIt) {
 
     const TIniFile ini(Folder + "KvGear.ini");
     EXPECT_EQ(ini.ReadString("乚host", "PATH"), "C:\\new");
-    EXPECT_EQ(ini.ReadInteger("Wave", "B", -1), -1);
-    ini.WriteInteger("wave", "A", 5);
+    EXPECT_EQ(ini.ReadString("Wave", "B", "none"), "none");
+    ini.WriteString("wave", "A", "5");
     ini.WriteString("wave", "641", "警");
     ini.WriteString("New", "C", "3");
     EXPECT_EQ(ReadBytes(Folder + "kvgear.ini"),
@@ -102,7 +102,7 @@ TEST_F(Storage, IniFileReadsBackAnyNameAndValue) {
 }
 
 TEST_F(Storage, IniFileReportsAFailedWrite) {
-    EXPECT_THAT(FailureOf([&] { TIniFile(Folder + "missing/a.ini").WriteInteger("a", "b", 1); }),
+    EXPECT_THAT(FailureOf([&] { TIniFile(Folder + "missing/a.ini").WriteString("a", "b", "1"); }),
                 HasSubstr("a.ini"));
 }
 
