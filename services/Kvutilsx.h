@@ -7,6 +7,7 @@
 #include "platform/system/Text.h"
 #include "services/utils/DateTimes.h"
 #include "services/utils/Figures.h"
+#include "services/utils/IfThen.h"
 #include "services/utils/LineLists.h"
 #include "services/utils/Param.h"
 #include "services/utils/Strings.h"
