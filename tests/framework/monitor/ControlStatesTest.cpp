@@ -1,6 +1,7 @@
 #include "framework/monitor/ControlStates.h"
 
 #include "platform/forms/Menus.h"
+#include "platform/kvgear/Dxtl.h"
 #include "platform/kvgear/Kvctrls.h"
 #include "platform/system/IniFile.h"
 #include "platform/system/Registry.h"
@@ -106,6 +107,26 @@ TEST_F(ControlStatesTest, AClientTakesItsOwnStateThenTheCommonOneThenTheFormsDef
     EXPECT_TRUE(second.edtSeconds.Enabled());
     EXPECT_EQ(second.cboBranch.ItemIndex(), 1);
     EXPECT_FALSE(second.chkPlain.Checked());
+}
+
+TEST_F(ControlStatesTest, AGridKeepsItsLayoutAndPrintSetUpForEachPrefix) {
+    struct TfrmWithGrid : TfrmSample {
+        TfrmWithGrid() { Grid.AddColumn({.Caption = "代码"}); }
+        TdxTreeList Grid{this, "dxlBook"};
+    } first, second;
+    const TIniFile ini(GetIniFileName());
+    ini.WriteString("other", "PrintSetUp_dxlBook", "1|1|7|0|0");
+    first.Grid.LoadSetUpToIni("other", GetIniFileName());
+    first.Grid.RenameColumn(0, "证券");
+    SaveControlStates("A\\", first, "TDXTREELIST");
+
+    RestoreControlStates("B\\", second, "TDXTREELIST");
+    EXPECT_EQ(second.Grid.ColumnAt(0).Caption, "代码");
+    RestoreControlStates("A\\", second, "TDXTREELIST");
+    EXPECT_EQ(second.Grid.ColumnAt(0).Caption, "证券");
+    EXPECT_TRUE(TRegistryKey(RegistryRoot + "frmSample\\dxlBookA").Exists());
+    second.Grid.SaveSetUpToIni("restored", GetIniFileName());
+    EXPECT_EQ(ini.ReadString("restored", "PrintSetUp_dxlBook"), "1|1|7|0|0");
 }
 
 TEST_F(ControlStatesTest, TheIniFileKeepsAComboByItsValue) {
