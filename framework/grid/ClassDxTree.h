@@ -19,7 +19,6 @@ public:
     explicit TClassDxTree(TdxTreeList& grid, std::string key = {});
     TClassDxTree(const TClassDxTree&) = delete;
 
-
     // Columns.
     /// Figures are right-aligned and all else left, unless the column says otherwise.
     void AddColumn(const TColumn& column);

@@ -1,7 +1,9 @@
 #include "framework/grid/Column.h"
 
 #include "platform/system/Numbers.h"
+#include "services/reference/BusinFlags.h"
 #include "services/reference/Dictionaries.h"
+#include "services/reference/EntrustDirections.h"
 #include "services/reference/Exchanges.h"
 #include "services/utils/DateTimes.h"
 #include "services/utils/Figures.h"
@@ -23,6 +25,15 @@ TCellFormat::TConvert DictionaryText(int dictNo) {
         return dictNo > 0 ? Dictionary().CaptionOf(dictNo, code)
                           : GetIntDictionary().GetCaption(-dictNo, IntegerOf(code));
     };
+}
+
+/// A look-up loads its list, so after a failed load the further rows keep their codes. Each line
+/// maker works on a copy of the converter, and so tries anew.
+template <class TList>
+TCellFormat NameInList(TList& (*list)(), TCellFormat::TConvert lookUp) {
+    return Converted([=, asked = false](std::string_view code) mutable {
+        return std::exchange(asked, true) && !list().Loaded ? std::string(code) : lookUp(code);
+    });
 }
 
 } // namespace
@@ -77,12 +88,17 @@ TCellFormat StatusCaption() {
 }
 
 TCellFormat ExchangeName() {
-    // Each line maker works on a copy of the converter, and so asks anew.
-    return Converted([asked = false](std::string_view code) mutable {
-        if (!std::exchange(asked, true) && !Exchanges().Loaded)
-            Exchanges().Load();
-        return Exchanges().Loaded ? Exchanges().GetName(code) : std::string(code);
-    });
+    return NameInList(Exchanges, [](auto code) { return Exchanges().GetName(code); });
+}
+
+TCellFormat BusinFlagName() {
+    return NameInList(BusinFlags,
+                      [](auto code) { return BusinFlags().GetCaption(IntegerOf(code)); });
+}
+
+TCellFormat DirectionName() {
+    return NameInList(EntrustDirections,
+                      [](auto code) { return EntrustDirections().GetName(code); });
 }
 
 TCellFormat Decimals(int decimals) {

@@ -65,8 +65,10 @@ inline const TCellFormat LevelName =
 
 /// The server's level by its caption in the dictionary; "-1", not evaluated, shows as "未知".
 TCellFormat StatusCaption();
-/// The exchange's name, else its code. An unreadable list of exchanges is reported once per reply.
+/// The name in the host's list, else the code. An unreadable list is reported once per reply.
 TCellFormat ExchangeName();
+TCellFormat BusinFlagName();
+TCellFormat DirectionName();
 
 struct TColumnOptions {
     bool Visible = true;

@@ -1,8 +1,6 @@
 #include "framework/grid/ColumnsList.h"
 
 #include "platform/system/Gbk.h"
-#include "services/reference/BusinFlags.h"
-#include "services/reference/EntrustDirections.h"
 
 #include <utility>
 
@@ -17,14 +15,9 @@ TConvert SpecialText(std::string_view field) {
     if (field == "c_exchange_type")
         return ExchangeName().Convert;
     if (field == "l_busin_flag")
-        return [asked = false](std::string_view code) mutable {
-            // A list that cannot be read is reported once per reply, not for every row.
-            if (std::exchange(asked, true) && !BusinFlags().Loaded)
-                return std::string(code);
-            return BusinFlags().GetCaption(TField(code).GetAsInteger());
-        };
+        return BusinFlagName().Convert;
     if (field == "c_entrust_direction")
-        return [](std::string_view code) { return EntrustDirections().GetName(code); };
+        return DirectionName().Convert;
     return nullptr;
 }
 

@@ -29,6 +29,19 @@ TEST_F(ClassDxTreeTest, LinesShowNamesKeepRawTwinsAndSurviveMissingFields) {
     EXPECT_EQ(book.Wrapper.GetRowValue(0, "unknown"), "");
 }
 
+TEST_F(ClassDxTreeTest, AnUnreadableListIsReportedOncePerReplyAndLeavesTheCodes) {
+    for (const char* field : {"c_exchange_type", "l_busin_flag", "c_entrust_direction"}) {
+        SCOPED_TRACE(field);
+        TfrmBook book(TColumns{{field, "类别"}});
+        Client.Answer(6900, ClientFailure("断线"));
+        for (int refresh = 0; refresh < 2; ++refresh) {
+            book.Wrapper.FillGrid(ReplyOf({field}, {{"1"}, {"2"}, {"1"}}));
+            EXPECT_THAT(TakeBoxes(), ElementsAre("断线"));
+            EXPECT_THAT(ShownColumn(book.Grid, "类别"), ElementsAre("1", "2", "1"));
+        }
+    }
+}
+
 TEST_F(ClassDxTreeTest, AFailingRuleOfTheWindowLeavesTheRowsAsTheyWere) {
     TfrmBook book({{"status", "状态", 80, Fixed(0).ShownAs(LevelName)}});
     book.Wrapper.FillGrid(ReplyOf({"status"}, {{"3"}}));
