@@ -160,6 +160,19 @@ TEST_F(FloatProfitRatioTest, AStrayRowLoadsNothingAndAnEmptyGridOnlyDeletes) {
     EXPECT_EQ(Stored(BandsOfOne), "");
 }
 
+TEST_F(FloatProfitRatioTest, AGridLeftEmptyByAFailedReadDeletesNothing) {
+    const std::string stored = Stored(BandsOfOne);
+    InBands(Open(662), [&](TForm& dialog, TdxTreeList& bands) {
+        Choose(dialog, "cbxBranch1", "2");
+        Client.Spoil(1, TFault::ClientFailure);
+        Choose(dialog, "cbxBranch1", "1");
+        EXPECT_THAT(TakeBoxes(), ElementsAre(TScriptedClient::FaultText));
+        Click(dialog, "btnSave");
+        EXPECT_NE(ShownColumn(bands, 1).front(), "") << "the bands are read again";
+    });
+    EXPECT_EQ(Stored(BandsOfOne), stored);
+}
+
 TEST_F(FloatProfitRatioTest, WithoutTheHoldingRatioTheDialogKeepsOneBand) {
     InDialog(Open(662), "btnAlertSet", [](TForm& dialog) {
         Choose(dialog, "cbxBranch1", "2");

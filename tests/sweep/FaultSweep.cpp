@@ -62,12 +62,14 @@ public:
     }
 
     /// Repeats the query that the fault has hit.
-    void ExpectNextQueryToWork() {
+    void ExpectNextQueryToWork(TFault fault) {
         if (FQueryButton.empty() || !Window())
             return;
         Place.Boxes.clear();
         FRecovering = true;
-        EXPECT_NO_THROW(TTour::Query(FQueryButton));
+        // Garbage that passed for reference data stays, and may select no rows.
+        EXPECT_NO_THROW(fault == TFault::GarbageValues ? Click(FQueryButton)
+                                                       : TTour::Query(FQueryButton));
     }
 
     void Query(std::string_view button, std::string_view picture) override {
@@ -128,7 +130,7 @@ void FailEachRequest(int menuId, TFault fault, bool closeDuringBox = false) {
                 EXPECT_THAT(tour.BoxesSinceFault,
                             testing::Each(testing::Not(testing::HasSubstr("成功"))));
             }
-            tour.ExpectNextQueryToWork();
+            tour.ExpectNextQueryToWork(fault);
         }
         UnloadAndGoOn(place);
     }

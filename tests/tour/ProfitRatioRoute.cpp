@@ -1,3 +1,4 @@
+#include "tests/support/Files.h"
 #include "tests/tour/Tour.h"
 
 // The first monitor also takes the tour through the dialogs that all monitors share.
@@ -19,9 +20,21 @@ TOUR(641) {
         tour.Dialog("hbtnModi", "threshold-intervals", [&] { tour.Save("btnSave"); });
         tour.Save("hbtnDel");
     });
-    tour.Dialog("mniN2", "sound");
-    tour.Dialog("KvBitBtn1", "grid-set-up", [&] { tour.Click("btnOK"); });
+    tour.Dialog("mniN2", "sound", [&] {
+        tour.Place.FileToChoose = tour.Place.ScratchFile("bell.wav");
+        WriteBytes(*tour.Place.FileToChoose, "RIFF");
+        tour.Click("btn1");
+        tour.Click("btnOk");
+    });
+    tour.Dialog("KvBitBtn1", "grid-set-up", [&] {
+        tour.TurnTo("tsOther");
+        tour.Picture("grid-precisions");
+        tour.Click("btnOK");
+    });
+    tour.Dialog("KvBitBtn3", "preview");
 
+    tour.Place.FileToChoose = tour.Place.ScratchFile("profit.pdf");
+    tour.Click("KvBitBtn2");
     tour.Place.FileToChoose = tour.Place.ScratchFile("profit.xlsx");
     tour.Click("hbbSave");
 }

@@ -9,7 +9,11 @@ TOUR(663) {
         tour.QueryPage(page, "btnQuery");
         tour.Dialog("btnSet", Concat(page, "-settings"), [&] { tour.Click("btnSave"); });
     }
-    tour.Dialog("mniPrintSetup", "grid-set-up");
+    tour.Dialog("mniPrintSetup", "grid-set-up", [&] {
+        tour.TurnTo("tsColor");
+        tour.Choose("hcmbFieldName", "100114");
+        tour.Picture("grid-colours");
+    });
     for (const char* file : {FIXTURE_DIR "/stop-loss.xls", FIXTURE_DIR "/stop-loss.dbf"}) {
         tour.Place.FileToChoose = file;
         tour.Save("btnImport");

@@ -130,7 +130,7 @@ void TfrmFloatProfitRatioSet::LoadThresholds() {
 
 void TfrmFloatProfitRatioSet::LoadBranchGrid() {
     std::vector<TThresholdBand> bands;
-    ReportFailure({}, [&] { bands = StoreOf(BranchLevel).ReadBands(BranchId()); });
+    FBandsRead = ReportFailure({}, [&] { bands = StoreOf(BranchLevel).ReadBands(BranchId()); });
     TStringList lines;
     if (std::ssize(bands) <= MostBands)
         for (const TThresholdBand& band : bands)
@@ -153,6 +153,11 @@ void TfrmFloatProfitRatioSet::btnSaveClick() {
 /// An empty grid deletes the department's bands, which is not reported as a setting.
 bool TfrmFloatProfitRatioSet::SaveBranchBands() {
     const auto bands = BandsIn(sgdBranch);
+    // A grid that a failed read has left empty is no wish to delete anything.
+    if (bands && bands->empty() && !FBandsRead) {
+        LoadBranchGrid();
+        return false;
+    }
     return bands && RequireOrder(*bands) && RequireDistinct(*bands) &&
            StoreOf(BranchLevel).WriteBands(BranchId(), *bands) && !bands->empty();
 }

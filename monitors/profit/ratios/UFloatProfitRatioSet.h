@@ -35,4 +35,5 @@ private:
     TKvBitBtn btnCancel{this, "btnCancel", "取 消", bkCancel};
 
     const int FBandCount;
+    bool FBandsRead = false;
 };

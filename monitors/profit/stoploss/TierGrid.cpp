@@ -38,6 +38,7 @@ TTierGrid::TTierGrid(TComponent* owner, std::string name, TLimit side, TAlgorith
     SetWidth((FBaseDrift ? 5 : 2) * ColumnWidth + FrameWidth);
 
     SetShowGrid(true);
+    LockHeader();
     OnEditValidate = [this](int, int column, const std::string& text) {
         const bool acceptable = IsNumberOrBlank(TrimView(text));
         if (!acceptable)
