@@ -1,5 +1,6 @@
 #include "platform/forms/Layout.h"
 
+#include "platform/forms/Form.h"
 #include "platform/forms/private/FlowLayout.h"
 #include "platform/forms/private/Qt.h"
 
@@ -142,4 +143,6 @@ void TContainer::SetContent(const TLayout& layout) {
         attic->setLayout(earlier);
     }
     Fill(client, layout, FMargin);
+    if (const TForm* form = Form(); form && form->Showing())
+        OrderTabStops(*form->Widget());
 }

@@ -37,6 +37,9 @@ TWidget& As(const TControl& control) {
 /// The innermost control that holds the widget; null when there is none.
 TControl* ControlOf(const QWidget* widget);
 
+/// Has Tab follow the eye through the form, and gives its stops in that order.
+QWidgetList OrderTabStops(QWidget& form);
+
 /// The window over which a dialog opens.
 QWidget* DialogParent();
 /// Null without a main form.

@@ -5,9 +5,25 @@
 #include "platform/system/Lines.h"
 
 #include <QSaveFile>
+#include <QTabWidget>
+
+namespace {
+
+/// A grid without a title goes by the caption of its page, or else of its window.
+std::string TitleOf(const TGridModel& model) {
+    if (!model.Title.empty())
+        return model.Title;
+    const QWidget* widget = model.Grid.Widget();
+    for (; widget && widget->windowTitle().isEmpty(); widget = widget->parentWidget())
+        if (const auto* pages = qobject_cast<const QTabWidget*>(widget))
+            return pages->tabText(pages->currentIndex()).section("[&", 0, 0).toStdString();
+    return widget ? widget->windowTitle().trimmed().toStdString() : "";
+}
+
+} // namespace
 
 TGridSnapshot::TGridSnapshot(const TGridModel& model)
-    : Title(model.Title), Columns(model.Columns), Shown(Columns.Shown()) {
+    : Title(TitleOf(model)), Columns(model.Columns), Shown(Columns.Shown()) {
     if (model.ShowFooter)
         for (const int column : Shown)
             Footer.push_back(model.FooterText(column));
