@@ -13,9 +13,7 @@ constexpr int SignificantDigits = 15;
 constexpr int MaxDecimals = 100;
 constexpr double SortInfinity = 1.7e308;
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
+constexpr auto IsDigit = [](char c) { return c >= '0' && c <= '9'; };
 
 template <class TNumber>
 std::optional<TNumber> Parse(std::string_view text) {

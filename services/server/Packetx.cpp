@@ -4,6 +4,7 @@
 #include "platform/system/Numbers.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -24,6 +25,21 @@ int TakeCount(std::string_view& data) {
     const std::string_view item = data.substr(0, data.find(Separator));
     data.remove_prefix(std::min(item.size() + 1, data.size()));
     return TField(item).GetAsInteger();
+}
+
+constexpr std::size_t BlockSize = 64;
+
+/// A bit for each byte of the block that is a separator. Items are so short that a search for each
+/// would cost a large reply three times as much.
+std::uint64_t SeparatorsIn(std::string_view block) {
+    static_assert(std::endian::native == std::endian::little);
+    std::uint64_t flags[BlockSize / 8]{};
+    std::ranges::transform(block, reinterpret_cast<unsigned char*>(flags),
+                           [](char c) { return c == Separator; });
+    std::uint64_t marks = 0;
+    for (int word = 0; word < std::ssize(flags); ++word) // the product gathers 8 flags in one byte
+        marks |= (flags[word] * 0x0102040810204080 >> 56) << (8 * word);
+    return marks;
 }
 
 } // namespace
@@ -110,15 +126,16 @@ TUnpackSection::TUnpackSection(std::string_view& data) {
     const std::uint64_t items = FColumnCount * (std::uint64_t{1} + FRowCount);
     if (items > data.size())
         throw Exception(CountMismatch);
-    FStarts.reserve(items + 1);
+    FStarts.reserve(items + BlockSize);
     FStarts.push_back(0);
-    std::size_t length = 0;
-    while (FStarts.size() <= items) {
-        length = data.find(Separator, length);
-        if (length == data.npos)
+    for (std::size_t block = 0; FStarts.size() <= items; block += BlockSize) {
+        if (block >= data.size())
             throw Exception(CountMismatch);
-        FStarts.push_back(++length);
+        for (auto marks = SeparatorsIn(data.substr(block, BlockSize)); marks; marks &= marks - 1)
+            FStarts.push_back(block + std::countr_zero(marks) + 1);
     }
+    FStarts.resize(items + 1);
+    const std::size_t length = FStarts.back();
 
     FItems = data.data();
     FHasZeroBytes = data.substr(0, length).find('\0') != data.npos;
