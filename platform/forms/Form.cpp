@@ -22,6 +22,7 @@ QWidget* MakeWindow(TFormStyle style) {
         auto* window = new QMainWindow;
         auto* area = new QMdiArea;
         area->setBackground(QColor(0xD5, 0xDC, 0xE4));
+        area->setActivationOrder(QMdiArea::ActivationHistoryOrder);
         area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         window->setCentralWidget(area);
@@ -42,6 +43,15 @@ QWidget* MakeWindow(TFormStyle style) {
 
 int MarginOf(TFormStyle style) {
     return style == fsDialog ? 10 : style == fsMDIChild ? 4 : 0;
+}
+
+/// A step below and to the right of the MDI child before, and wholly inside the main window.
+QRect CascadedPlace(QSize size, QSize room) {
+    constexpr int Step = 26;
+    size = size.boundedTo(room);
+    const QSize spare = room - size;
+    const int offset = (static_cast<int>(Application().MDIChildren().size()) - 1) % 8 * Step;
+    return {QPoint(std::min(offset, spare.width()), std::min(offset, spare.height())), size};
 }
 
 } // namespace
@@ -96,7 +106,7 @@ void TForm::Place() {
     if (FFrame) {
         FFrame->ensurePolished();
         size = size.grownBy(FFrame->contentsMargins());
-        FFrame->resize(size.boundedTo(FFrame->parentWidget()->size()));
+        FFrame->setGeometry(CascadedPlace(size, FFrame->parentWidget()->size()));
     } else {
         widget.resize(size);
     }

@@ -1,6 +1,11 @@
 #include "entry/Entry.h"
 
+#include "standin/host/HostMenu.h"
 #include "tests/support/MonitorTest.h"
+
+#include <QWidget>
+
+#include <set>
 
 using EntryTest = MonitorTest;
 
@@ -26,4 +31,17 @@ TEST_F(EntryTest, EveryWindowUsesTheLatestRecord) {
     Click(first, "btnRefresh");
     EXPECT_EQ(Client.Last(6802).Value("l_station_no"), "77");
     Application().CloseForms();
+}
+
+TEST_F(EntryTest, ThirtyOneIdsOpenTheirWindowsWhollyInView) {
+    SetSwitch(5, 28, false); // the new-stock reminder would wait for the operator
+    std::set<std::string> classes;
+    for (const THostMenu& menu : HostMenus())
+        for (const THostCommand& command : menu.Commands) {
+            const TForm& window = Open(command.MenuId);
+            classes.insert(window.ClassName());
+            const QWidget& frame = *window.Widget()->parentWidget();
+            EXPECT_TRUE(frame.parentWidget()->rect().contains(frame.geometry())) << command.MenuId;
+        }
+    EXPECT_EQ(classes.size(), 31u);
 }

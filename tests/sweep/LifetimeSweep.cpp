@@ -16,6 +16,18 @@ public:
         qApp->installEventFilter(this);
     }
 
+    /// False when the route has fewer dialogs and notices.
+    bool WalkUntilClosed() {
+        try {
+            return !Walk();
+        } catch (const Exception&) {
+            // A window that raises a notice as it opens is gone before the tour has seen it.
+            if (FToCome > 0 || !FForms.empty())
+                throw;
+            return true;
+        }
+    }
+
 private:
     bool eventFilter(QObject* object, QEvent* event) override {
         const auto* widget = qobject_cast<QWidget*>(object);
@@ -96,9 +108,9 @@ TEST_P(Sweep, ClosedDuringItsDialogsAndNotices) {
     for (int nth = 1;; ++nth) {
         SCOPED_TRACE(nth);
         TWorkplace place;
-        const bool walkedThrough = TClosingTour(place, GetParam(), nth).Walk();
+        const bool closed = TClosingTour(place, GetParam(), nth).WalkUntilClosed();
         UnloadAndGoOn(place);
-        if (walkedThrough)
+        if (!closed)
             break;
     }
 }

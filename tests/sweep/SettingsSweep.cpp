@@ -47,7 +47,7 @@ std::map<fs::path, std::string> StoredFiles() {
 }
 
 std::function<std::string(const std::string&)> NumbersBecome(const char* text) {
-    // Not the menu id in the name of an ini section: its values must still be found.
+    // Whole numbers only: the menu id in the name of an ini section stays, so its values are found.
     return [text](const std::string& stored) {
         return std::regex_replace(stored, std::regex("\\b[0-9]+\\b"), text);
     };
