@@ -45,3 +45,15 @@ TEST_F(EntryTest, ThirtyOneIdsOpenTheirWindowsWhollyInView) {
         }
     EXPECT_EQ(classes.size(), 31u);
 }
+
+TEST_F(EntryTest, EveryWindowOpensAndTicksForAnOperatorWithFewRights) {
+    SetSwitch(5, 28, false);
+    LogInAsClerk();
+    for (const THostMenu& menu : HostMenus())
+        for (const THostCommand& command : menu.Commands) {
+            TForm& window = Open(command.MenuId);
+            Time.Advance(61s);
+            Close(window);
+            EXPECT_THAT(TakeBoxes(), IsEmpty()) << command.MenuId;
+        }
+}
