@@ -26,6 +26,11 @@ void TMonitorForm::Refresh() {
     FRefreshing = false;
 }
 
+void TMonitorForm::RefreshIfQueried() {
+    if (Queried)
+        Refresh();
+}
+
 TMonitorGrid& TMonitorForm::ActiveGrid() const {
     for (TComponent* component : Components())
         if (auto* grid = dynamic_cast<TMonitorGrid*>(component); grid && grid->InFront())

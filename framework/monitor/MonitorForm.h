@@ -37,6 +37,9 @@ protected:
     /// Queries, loads the rows and warns.
     virtual void DoRefresh() {}
 
+    /// The tick of a timer that waits for the operator's first query.
+    void RefreshIfQueried();
+
     /// Restores the control states now, and saves them at closing.
     void KeepControlStates(TStateStore store, std::string classFilter);
     /// The same, in the ini file, for a condition dialog that the window holds as a member. Until

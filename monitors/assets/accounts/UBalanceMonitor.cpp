@@ -36,10 +36,7 @@ TfrmBalanceMonitor::TfrmBalanceMonitor(TComponent& owner)
         hccmbProjectId.DropUnoffered();
     };
     kvbtnbtnQuery.OnClick = [this] { Refresh(); };
-    tmr1.OnTimer = [this] {
-        if (Queried)
-            Refresh();
-    };
+    tmr1.OnTimer = [this] { RefreshIfQueried(); };
 
     CloseImeOfControls(*this);
     dxtlProjectBalance.SetShowFooter(true);

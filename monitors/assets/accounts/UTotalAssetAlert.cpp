@@ -126,10 +126,7 @@ TfrmTotalAssetAlert::TfrmTotalAssetAlert(TComponent& owner)
     PageControl1.OnChange = [this] { PageControl1Change(); };
     btnQuery.OnClick = [this] { Refresh(); };
     btnSet.OnClick = [this] { btnSetClick(); };
-    Timer1.OnTimer = [this] {
-        if (Queried)
-            Refresh();
-    };
+    Timer1.OnTimer = [this] { RefreshIfQueried(); };
 
     FillBoxes();
     PageControl1Change();

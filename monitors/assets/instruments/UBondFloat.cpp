@@ -71,10 +71,7 @@ TfrmBondFloat::TfrmBondFloat(TComponent& owner)
             dxtlBondFloat.OnDblClick();
     };
     hedSecond.Drive(Timer1);
-    Timer1.OnTimer = [this] {
-        if (Queried)
-            Refresh();
-    };
+    Timer1.OnTimer = [this] { RefreshIfQueried(); };
 
     DoAddAllColumns();
     OpScope().FillBranches(cboBranch.EditItems(), TBranchMode::GrantedAndOwn);

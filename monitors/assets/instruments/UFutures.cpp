@@ -140,10 +140,7 @@ TfrmFutures::TfrmFutures(TComponent& owner)
     btnQuery.OnClick = [this] { Refresh(); };
     btnSet.OnClick = [this] { btnSetClick(); };
     hedSecond.OnExit = [this] { Timer1.SetSeconds(hedSecond.GetAsInteger()); };
-    Timer1.OnTimer = [this] {
-        if (Queried)
-            Refresh();
-    };
+    Timer1.OnTimer = [this] { RefreshIfQueried(); };
 
     DoAddColumns();
     KeepControlStates(TStateStore::Registry, "TKVEDIT|TKVCHECKCOMBO|TKVCOMBOBOX");

@@ -77,10 +77,7 @@ TfrmFloatProfitRatio::TfrmFloatProfitRatio(TComponent& owner)
     mniBranch.OnClick = [this] { ShowHoldingRatio(); };
     btnQuery.OnClick = [this] { Refresh(); };
     btnAlertSet.OnClick = [this] { btnAlertSetClick(); };
-    Timer.OnTimer = [this] {
-        if (Queried)
-            Refresh();
-    };
+    Timer.OnTimer = [this] { RefreshIfQueried(); };
 }
 
 void TfrmFloatProfitRatio::DoAddColumns() {

@@ -110,8 +110,8 @@ TfrmProfitRatio::TfrmProfitRatio(TComponent& owner)
     PageControl1.OnChange = [this] { PageControl1Change(); };
     btnRefresh.OnClick = [this] { RefreshUnlessFutureDate("起始日期不能大于今天！"); };
     tmrTimer.OnTimer = [this] {
-        if (Queried && hedSecond.GetAsInteger() != 0)
-            Refresh();
+        if (hedSecond.GetAsInteger() != 0)
+            RefreshIfQueried();
     };
 
     edtDate.SetDate(SystemInfo().GetLastInitDate());

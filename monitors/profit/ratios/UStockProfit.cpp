@@ -174,8 +174,8 @@ void TfrmStockProfit::StartTimer() {
         Timer1.SetInterval(designedInterval);
     }
     Timer1.OnTimer = [this] {
-        if (Queried && hedSecond.GetAsInteger() != 0)
-            Refresh();
+        if (hedSecond.GetAsInteger() != 0)
+            RefreshIfQueried();
     };
 }
 

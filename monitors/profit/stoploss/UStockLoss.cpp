@@ -157,10 +157,7 @@ TfrmStockLoss::TfrmStockLoss(TComponent& owner)
     chkCostPrice.OnClick = [this] { EnableBonusCheck(); };
     mniWav.OnClick = [this] { Sound.Choose(); };
     btnQuery.OnClick = [this] { Refresh(); };
-    Timer1.OnTimer = [this] {
-        if (Queried)
-            Refresh();
-    };
+    Timer1.OnTimer = [this] { RefreshIfQueried(); };
 }
 
 void TfrmStockLoss::SetChildRights() {
