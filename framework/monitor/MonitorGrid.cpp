@@ -8,7 +8,6 @@
 #include "services/ModuleServices.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace {
 
@@ -37,7 +36,6 @@ void TMonitorGrid::ColorByLevels(TStringList fields) {
 
 void TMonitorGrid::Define(TColumns columns, TPlainGrid plain) {
     FColumns = std::move(columns);
-    DestroyColumns();
     AddGridColumns(*this, FColumns);
     UseOwnLayout(plain);
 }
@@ -45,11 +43,12 @@ void TMonitorGrid::Define(TColumns columns, TPlainGrid plain) {
 void TMonitorGrid::UseOwnLayout(const TPlainGrid& plain) {
     const std::string key =
         Concat(RegistryRoot, FWindow.Name(), "\\", plain.Key.empty() ? Name() : plain.Key);
-    if (!std::exchange(FSavesOwnLayout, true))
-        FWindow.AtClose([this, key] { SaveToRegistry(key); });
+    FWindow.AtClose([this, key] { SaveToRegistry(key); });
     LoadFromRegistry(key);
-    if (plain.PrintSetUp)
+    if (plain.PrintSetUp != TIniSetUp::Ignored)
         LoadSetUpToIni(FWindow.Name(), GetIniFileName());
+    if (plain.PrintSetUp == TIniSetUp::LoadedAndSaved)
+        FWindow.AtClose([this] { SaveSetUpToIni(FWindow.Name(), GetIniFileName()); });
 }
 
 void TMonitorGrid::Define(TColumns columns, const TWrappedGrid& wrapped) {

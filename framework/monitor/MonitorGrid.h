@@ -5,12 +5,14 @@
 #include "framework/monitor/MonitorForm.h"
 #include "platform/kvgear/Dxtl.h"
 
+/// What a grid that stores its own layout does with its print set-up in the ini file.
+enum class TIniSetUp { Ignored, Loaded, LoadedAndSaved };
+
 /// A grid without the wrapper: its columns are right-aligned, and it stores its own layout.
 struct TPlainGrid {
     /// The last part of its registry key; the grid's name when empty.
     std::string Key;
-    /// Whether it loads its print set-up from the ini file too.
-    bool PrintSetUp = false;
+    TIniSetUp PrintSetUp = TIniSetUp::Ignored;
 };
 
 /// Who turns a reply row into the line of a wrapped grid.
@@ -71,7 +73,7 @@ public:
     /// takes the colours out of the wrapper's hands.
     void ColorByLevels(TStringList fields);
 
-    /// A plain grid may be defined again; the columns before are dropped.
+    /// Once for each grid.
     void Define(TColumns columns, TPlainGrid plain = {});
     void Define(TColumns columns, const TWrappedGrid& wrapped);
 
@@ -100,5 +102,4 @@ private:
     TColumns FColumns;
     std::optional<TClassDxTree> FWrapper;
     TRowText FRowText = TRowText::Window;
-    bool FSavesOwnLayout = false;
 };

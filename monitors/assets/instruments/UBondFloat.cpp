@@ -2,7 +2,6 @@
 
 #include "platform/forms/Application.h"
 #include "services/Kvutilsx.h"
-#include "services/ModuleServices.h"
 #include "services/reference/OperatorScope.h"
 #include "services/reference/StockTypes.h"
 #include "services/server/Request.h"
@@ -83,9 +82,8 @@ void TfrmBondFloat::DoAddAllColumns() {
     dxtlBondFloat.OnCustomDrawCell = [this](TCellPaint& cell) {
         cell.Font.Color = AlertColor(cell.Row).value_or(cell.Font.Color);
     };
-    dxtlBondFloat.Define(
-        Columns, TWrappedGrid{.RawColumns = false, .OwnLayout = TPlainGrid{.PrintSetUp = true}});
-    AtClose([this] { dxtlBondFloat.SaveSetUpToIni(Name(), GetIniFileName()); });
+    const TPlainGrid layout{.PrintSetUp = TIniSetUp::LoadedAndSaved};
+    dxtlBondFloat.Define(Columns, TWrappedGrid{.RawColumns = false, .OwnLayout = layout});
 }
 
 void TfrmBondFloat::DoRefresh() {

@@ -75,13 +75,11 @@ TFrmValueControlQuery::TFrmValueControlQuery(TComponent& owner)
 }
 
 void TFrmValueControlQuery::DoAddColumns() {
-    const TPlainGrid layout{.PrintSetUp = true};
+    const TPlainGrid layout{.PrintSetUp = TIniSetUp::LoadedAndSaved};
     dxtlTradeableDateQuery.Define(DateColumns, TWrappedGrid{.OwnLayout = layout});
     dxtlQuery.Define(
         ReportColumns,
         TWrappedGrid{.RowText = TRowText::Window, .RawColumns = false, .OwnLayout = layout});
-    for (const TMonitorGrid* grid : {&dxtlTradeableDateQuery, &dxtlQuery})
-        AtClose([this, grid] { grid->SaveSetUpToIni(Name(), GetIniFileName()); });
 }
 
 void TFrmValueControlQuery::LoadTradeableDates() {

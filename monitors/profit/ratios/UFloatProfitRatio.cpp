@@ -83,8 +83,8 @@ TfrmFloatProfitRatio::TfrmFloatProfitRatio(TComponent& owner)
 void TfrmFloatProfitRatio::DoAddColumns() {
     for (TLevelPage& page : pagcMain) {
         page.Grid.ColorByLevels({"status"});
-        page.Grid.Define(Columns(page.Level, FBands),
-                         TPlainGrid{.Key = Concat(page.GridName, "1"), .PrintSetUp = true});
+        page.Grid.Define(Columns(page.Level, FBands), TPlainGrid{.Key = Concat(page.GridName, "1"),
+                                                                 .PrintSetUp = TIniSetUp::Loaded});
         SetColumnsVisibleByTag({DirectionTag}, page.Grid, false);
     }
     ShowHoldingRatio();
