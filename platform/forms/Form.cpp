@@ -54,6 +54,15 @@ QRect CascadedPlace(QSize size, QSize room) {
     return {QPoint(std::min(offset, spare.width()), std::min(offset, spare.height())), size};
 }
 
+/// Has the window's close button close the form.
+void CloseWith(QWidget& window, TForm& form) {
+    FilterEvents(window, [&form](QEvent& event) {
+        if (event.type() == QEvent::Close)
+            form.Close();
+        return false;
+    });
+}
+
 } // namespace
 
 TForm::TForm(TComponent& owner, TFormInfo info, TFormStyle style)
@@ -64,11 +73,7 @@ TForm::TForm(TComponent& owner, TFormInfo info, TFormStyle style)
     if (auto* dialog = qobject_cast<QDialog*>(Widget()))
         QObject::connect(dialog, &QDialog::rejected, [this] { Close(); });
     else if (style == fsMDIForm || style == fsNotice)
-        FilterEvents(*Widget(), [this](QEvent& event) {
-            if (event.type() == QEvent::Close)
-                Close();
-            return false;
-        });
+        CloseWith(*Widget(), *this);
 }
 
 TForm::~TForm() {
@@ -131,11 +136,7 @@ void TForm::Show() {
         FFrame->setWindowIcon(QApplication::windowIcon());
         FFrame->setAttribute(Qt::WA_DeleteOnClose, false);
         QObject::connect(FFrame, &QObject::destroyed, [this] { FFrame = nullptr; });
-        FilterEvents(*FFrame, [this](QEvent& event) {
-            if (event.type() == QEvent::Close)
-                Close();
-            return false;
-        });
+        CloseWith(*FFrame, *this);
     }
     Open();
     QWidget& window = FFrame ? *FFrame : *Widget();

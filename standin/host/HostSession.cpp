@@ -1,5 +1,6 @@
 #include "standin/host/HostSession.h"
 
+#include "platform/system/Environment.h"
 #include "platform/system/Gbk.h"
 #include "platform/system/Numbers.h"
 #include "services/SysDictionary.h"
@@ -16,6 +17,7 @@
 #include "services/server/Packetx.h"
 
 #include <algorithm>
+#include <fstream>
 
 namespace {
 
@@ -161,4 +163,10 @@ void THostSession::LogIn(int opCode, std::string_view password) {
     Context.Branches = &data->Branches;
     Context.Switches = &data->Switches;
     FReferenceData = std::move(data);
+}
+
+void CreateHostIniFiles() {
+    for (const char* name : {"KvGear.ini", "kvgearclient.ini"})
+        if (!FileExists(HostDirectory() + name))
+            std::ofstream(HostDirectory() + name);
 }

@@ -25,3 +25,6 @@ private:
 
     std::unique_ptr<TReferenceData> FReferenceData;
 };
+
+/// Makes the ini files that the module expects in the host's directory, where they are missing.
+void CreateHostIniFiles();

@@ -11,7 +11,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
 namespace {
 
@@ -22,9 +21,7 @@ void InstallHome() {
     const auto directory = std::filesystem::path(SettingsDirectory()) / "host";
     std::filesystem::create_directories(directory);
     SetHostDirectory(directory.string());
-    for (const char* name : {"KvGear.ini", "kvgearclient.ini"})
-        if (!FileExists(HostDirectory() + name))
-            std::ofstream(HostDirectory() + name);
+    CreateHostIniFiles();
 }
 
 void RunHost() {

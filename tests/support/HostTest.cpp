@@ -1,16 +1,13 @@
 #include "tests/support/HostTest.h"
 
 #include "framework/grid/GridSettings.h"
-#include "platform/system/Environment.h"
 #include "standin/backoffice/Logins.h"
-#include "tests/support/Files.h"
 
 HostTest::HostTest() : Session(Client, ManagerLogin().OpCode, ManagerLogin().Password) {
     Client.Requests.clear();
     HostContext = &Session.Context;
     ForgetSystemPrecisions();
-    for (const char* name : {"KvGear.ini", "kvgearclient.ini"})
-        WriteBytes(HostDirectory() + name, "");
+    CreateHostIniFiles();
 }
 
 HostTest::~HostTest() {

@@ -1,16 +1,13 @@
 #include "tests/support/Workplace.h"
 
-#include "platform/system/Environment.h"
 #include "platform/system/Numbers.h"
 #include "standin/backoffice/Logins.h"
 #include "standin/host/UHostMain.h"
-#include "tests/support/Files.h"
 #include "tests/support/Operator.h"
 
 TWorkplace::TWorkplace() : Session(Client, ManagerLogin().OpCode, ManagerLogin().Password) {
     Client.Requests.clear();
-    for (const char* name : {"KvGear.ini", "kvgearclient.ini"})
-        WriteBytes(HostDirectory() + name, "");
+    CreateHostIniFiles();
     Application().CreateForm<TfrmHostMain>(Module.emplace(), Session.Context);
     Settle();
 }
