@@ -10,6 +10,19 @@ bool RequireSelection(const TdxTreeList& grid) {
     return false;
 }
 
+std::optional<int> CurrentRow(const TdxTreeList& grid) {
+    const std::vector<int> rows = grid.SelectedRows();
+    if (rows.empty())
+        return std::nullopt;
+    const int focused = grid.FocusedRow();
+    return focused >= 0 ? focused : rows.front();
+}
+
+std::optional<int> SoleSelectedRow(const TdxTreeList& grid) {
+    const std::vector<int> rows = grid.SelectedRows();
+    return rows.size() == 1 ? std::optional(rows.front()) : std::nullopt;
+}
+
 TStringList SelectedLinesFromLast(const TdxTreeList& grid) {
     const std::vector<int> rows = grid.SelectedRows();
     TStringList lines;

@@ -71,6 +71,22 @@ TEST_F(ValueControlQueryTest, EveryChangeTouchesOneRecord) {
                                          "删除证券解禁日期成功", "删除证券解禁日期成功"));
 }
 
+TEST_F(ValueControlQueryTest, OfSeveralSelectedRowsTheCurrentOneIsChangedAndDeleted) {
+    TForm& window = Open(675);
+    ClickRow(Dates(window), 0);
+    ClickRow(Dates(window), 4, THeld::Ctrl);
+    InDialog(window, "hbtnKvbtnMarginGroupModi", [](TForm& dialog) {
+        EXPECT_EQ(Find<TEdit>(dialog, "edtStockCode").Text(), "609102");
+        EXPECT_EQ(Find<TEdit>(dialog, "edtReserve").Text(), "戊");
+        Click(dialog, "btnBtnExit");
+    });
+    ClickRow(Dates(window), 0);
+    ClickRow(Dates(window), 4, THeld::Ctrl);
+    Click(window, "hbtnKvbtnMarginGroupDele");
+    EXPECT_EQ(Records(window), "20240101甲 20240202乙 20240101丙 20240101丁");
+    EXPECT_THAT(TakeBoxes(), ElementsAre("删除证券解禁日期成功"));
+}
+
 TEST_F(ValueControlQueryTest, ARecordCannotTakeTheDateOfAnother) {
     TForm& window = Open(675);
     InDialog(window, "hbtnKvbtnMarginGroupModi", [&](TForm& dialog) {

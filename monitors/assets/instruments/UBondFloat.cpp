@@ -1,5 +1,6 @@
 #include "monitors/assets/instruments/UBondFloat.h"
 
+#include "framework/grid/Selection.h"
 #include "platform/forms/Application.h"
 #include "services/Kvutilsx.h"
 #include "services/reference/OperatorScope.h"
@@ -117,10 +118,10 @@ std::optional<TColor> TfrmBondFloat::AlertColor(int row) const {
 
 void TfrmBondFloat::dxtlBondFloatClick() {
     FSelected.BranchId = cboBranch.GetAsString();
-    const std::vector<int> rows = dxtlBondFloat.SelectedRows();
-    if (rows.size() != 1)
+    const std::optional<int> current = SoleSelectedRow(dxtlBondFloat);
+    if (!current)
         return;
-    const int row = rows.front();
+    const int row = *current;
     FSelected.StockType = dxtlBondFloat.Field(row, "vc_stock_type_caption").substr(0, 1);
     FSelected.StockCode = dxtlBondFloat.Field(row, "vc_stock_code");
     FSelected.Estimate = dxtlBondFloat.Field(row, "en_syl_estimate");

@@ -93,11 +93,6 @@ void DefineInBands(TMonitorGrid& grid, const std::vector<TBand>& bands, int colu
                 TWrappedGrid{.ColumnsVersion = columnsVersion, .Prepare = offerColors});
 }
 
-std::optional<int> OnlySelectedRow(const TdxTreeList& grid) {
-    const std::vector<int> rows = grid.SelectedRows();
-    return rows.size() == 1 ? std::optional(rows.front()) : std::nullopt;
-}
-
 void ShowTrial(TMonitorGrid& grid, int row, const TfrmStockRiskCalculate& trial) {
     const double price = trial.TrialCostPrice();
     const double lastPrice = StrToFloatDef(grid.Field(row, "en_last_price"), 0);
@@ -193,12 +188,12 @@ TRiskKey TfrmStockRisk::StockAt(int row) {
 }
 
 void TfrmStockRisk::dxtlStockAlertClick() {
-    if (const auto row = OnlySelectedRow(dxtlStockAlert))
+    if (const auto row = SoleSelectedRow(dxtlStockAlert))
         FClickedStock = StockAt(*row);
 }
 
 void TfrmStockRisk::dxtlTotalAlertClick() {
-    if (const auto row = OnlySelectedRow(dxtlTotalAlert)) {
+    if (const auto row = SoleSelectedRow(dxtlTotalAlert)) {
         FClickedBranchId = StrToIntDef(dxtlTotalAlert.Field(*row, "l_branch_id"), -1);
         FClickedStockType = dxtlTotalAlert.Field(*row, "vc_stocktype_caption");
     }

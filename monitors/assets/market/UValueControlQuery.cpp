@@ -1,5 +1,6 @@
 #include "monitors/assets/market/UValueControlQuery.h"
 
+#include "framework/grid/Selection.h"
 #include "monitors/assets/market/UValueControlQuerySet.h"
 #include "platform/forms/Application.h"
 #include "services/Kvutilsx.h"
@@ -87,18 +88,17 @@ void TFrmValueControlQuery::LoadTradeableDates() {
         ReadTradeableDates, {"取证券解禁日期出错：", TOnFailure::KeepRows, TSelection::FirstRow});
 }
 
-/// As the server has it. Without a selection it asks for one, unless the grid is empty.
-std::optional<TTradeableDate> TFrmValueControlQuery::SelectedRecord() {
+/// The current row's, as the server has it. Without a selection it asks for one, unless the grid
+/// is empty.
+std::optional<TTradeableDate> TFrmValueControlQuery::CurrentRecord() {
     TMonitorGrid& grid = dxtlTradeableDateQuery;
-    const std::vector<int> rows = grid.SelectedRows();
-    if (rows.empty()) {
+    const std::optional<int> row = CurrentRow(grid);
+    if (!row) {
         if (grid.Count() > 0)
             ShowWarning("请选择一条记录");
         return std::nullopt;
     }
-    const auto value = [&](const char* field) {
-        return grid.Wrapper().GetRowValue(rows.front(), field);
-    };
+    const auto value = [&](const char* field) { return grid.Wrapper().GetRowValue(*row, field); };
     return TTradeableDate{StrToInt(value("l_tradeable_date")), StrToInt(value("l_workgroup_id")),
                           value("c_exchange_type"), value("vc_stock_code"), value("vc_reserve")};
 }
@@ -111,7 +111,7 @@ void TFrmValueControlQuery::hbtnKvbtnMarginGroupAddClick() {
 }
 
 void TFrmValueControlQuery::hbtnKvbtnMarginGroupModiClick() {
-    const auto record = SelectedRecord();
+    const auto record = CurrentRecord();
     if (!record)
         return;
     TFrmValueControlQuerySet dialog(Application(), *record);
@@ -124,7 +124,7 @@ void TFrmValueControlQuery::hbtnKvbtnMarginGroupModiClick() {
 }
 
 void TFrmValueControlQuery::hbtnKvbtnMarginGroupDeleClick() {
-    const auto record = SelectedRecord();
+    const auto record = CurrentRecord();
     if (record && SaveTradeableDate("删除证券解禁日期成功", [&] { DeleteTradeableDate(*record); }))
         LoadTradeableDates();
 }

@@ -13,7 +13,7 @@ private:
     void DoAddColumns();
 
     void LoadTradeableDates();
-    std::optional<TTradeableDate> SelectedRecord();
+    std::optional<TTradeableDate> CurrentRecord();
     void hbtnKvbtnMarginGroupAddClick();
     void hbtnKvbtnMarginGroupModiClick();
     void hbtnKvbtnMarginGroupDeleClick();

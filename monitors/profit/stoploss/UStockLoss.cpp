@@ -1,5 +1,6 @@
 #include "monitors/profit/stoploss/UStockLoss.h"
 
+#include "framework/grid/Selection.h"
 #include "monitors/profit/stoploss/StopLossImport.h"
 #include "monitors/profit/stoploss/UStockLossSet.h"
 #include "platform/forms/Application.h"
@@ -301,11 +302,11 @@ TReply TfrmStockLoss::GetStockLoss(THolder holder) const {
 void TfrmStockLoss::btnSetClick() {
     const TPage& page = ActivePage();
     // A copy: the timer goes on, and may replace the rows while the dialog is being made.
-    const bool oneRow = page.Grid.SelectedRows().size() == 1;
-    const std::string line = oneRow ? page.Grid.Lines().at(page.Grid.SelectedRows().front()) : "";
+    const std::optional<int> row = SoleSelectedRow(page.Grid);
+    const std::string line = row ? page.Grid.Lines().at(*row) : "";
 
     TfrmStockLossSet dialog(Application(), page.Holder);
-    if (oneRow)
+    if (row)
         dialog.Prefill(
             [&](std::string_view field) { return page.Grid.GetFieldByName(line, field); });
     if (dialog.ShowModal() == mrOk)
