@@ -201,24 +201,36 @@ TEST_F(StockLossTest, AlertsWaitForTheSwitchAndTakeTheColoursOfTheGrid) {
     EXPECT_THAT(shown, ElementsAre(QColor(Qt::red), QColor(Qt::blue), QColor(Qt::black)));
 }
 
-TEST_F(StockLossTest, AFailedQueryKeepsTheRowsAndLosesNoAlert) {
+TEST_F(StockLossTest, HoldingsWithoutPricesAreNamedAndTheOthersAnnounced) {
     TForm& window = Open(663);
     Time.Advance(60s);
     EXPECT_THAT(Client.SentTo(6835), IsEmpty()) << "the timer waits for the first query";
-    Reply({{}, {}, {}});
+    Reply({{}, {}, {}, {}});
     Click(window, "btnQuery");
 
-    Reply({Crossing("A", "en_loss_price"), Crossing("B", "en_loss_price", "无")});
-    EXPECT_THAT(Announced(window), IsEmpty());
+    TFieldValues unlisted{{"vc_stock_code", "B"}, {"en_last_price", ""}, {"en_close_price", ""}};
+    Reply({Crossing("A", "en_loss_price"), unlisted, Crossing("C", "en_loss_price", "无")});
+    EXPECT_THAT(Announced(window), ElementsAre("项目止损(1/1)条"));
+    EXPECT_THAT(TakeBoxes(), ElementsAre("项目股票止损预警查询出错：证券B、C的价格不是有效的数值，"
+                                         "未作止损判断"));
+    EXPECT_THAT(ShownColumn(Projects(window), "最新价"), ElementsAre("10.000", "", "10.000"));
+    EXPECT_THAT(ShownColumn(Projects(window), "止损价格"), ElementsAre("11.000", "0.000", "无"));
+    TStringList levels;
+    for (int row = 0; row < Projects(window).Count(); ++row)
+        levels.push_back(
+            Projects(window).GetFieldByName(Projects(window).Lines().at(row), "color"));
+    EXPECT_THAT(levels, ElementsAre("8", "", ""));
+
     Client.Answer(6835, ServerError(3, "忙"));
     WhileBoxIsOpen = [&] { Time.Advance(300s); };
     Click(window, "btnQuery");
-    EXPECT_THAT(TakeBoxes(), ElementsAre(StartsWith("项目股票止损预警查询出错："),
-                                         "项目股票止损预警查询出错：忙[3]"));
-    EXPECT_EQ(Projects(window).Count(), 3);
+    EXPECT_THAT(TakeBoxes(), ElementsAre("项目股票止损预警查询出错：忙[3]"));
+    EXPECT_EQ(Projects(window).Count(), 3) << "a failed request keeps the rows";
 
-    Reply({});
-    EXPECT_THAT(Announced(window), ElementsAre("项目止损(1/1)条"));
+    Reply({Crossing("A", "en_loss_price"), Crossing("B", "en_loss_price")});
+    EXPECT_THAT(Announced(window), ElementsAre("项目止损(1/1)条"))
+        << "B's alert, once it has prices";
+    EXPECT_THAT(TakeBoxes(), IsEmpty());
 }
 
 TEST_F(StockLossTest, WithoutRightsThereIsNoProjectPageNoSettingAndNoImport) {

@@ -21,12 +21,27 @@ bool DayRulesConfigured() {
     return GetSysConfig().GetStrConfig(Config::StopLossDayRules) == "1";
 }
 
+// A price that is no number, as of a stock without a close yet, is shown as it came. Its holding
+// meets no rule: the query names it in its box once all other holdings are announced.
+const TCellFormat Price3 = Converted([](std::string_view text) {
+    return TryStrToFloat(text) ? FormatFixed(text, 3) : std::string(text);
+});
+
+std::string LevelUnlessUnreadable(const std::function<std::string_view()>& level) {
+    try {
+        return std::string(level());
+    } catch (const EConvertError&) {
+        return {};
+    }
+}
+
 /// The switches must outlive the columns.
 TColumns HoldingColumns(THolder holder, const TRuleSwitches& switches) {
-    const TCellFormat price = Decimals(3);
+    const TCellFormat& price = Price3;
     const TCellFormat side = DictCaption(Dict::BuySell);
-    const TCellFormat level = Computed(
-        [&switches](const TRow& row) { return std::string(StopLossLevel(row, switches)); });
+    const TCellFormat level = Computed([&switches](const TRow& row) {
+        return LevelUnlessUnreadable([&] { return StopLossLevel(row, switches); });
+    });
     const TColumnOptions alertPrices{.Visible = IsSwitchOn(Switch::StopLossAlertPrices)};
     const TColumnOptions firstBuy{.Visible = switches.FirstBuy};
     // clang-format off
@@ -73,9 +88,10 @@ TColumns HoldingColumns(THolder holder, const TRuleSwitches& switches) {
 }
 
 TColumns AssetGroupColumns() {
-    const TCellFormat price = Decimals(3);
-    const TCellFormat level =
-        Computed([](const TRow& row) { return std::string(AssetGroupLossLevel(row)); });
+    const TCellFormat& price = Price3;
+    const TCellFormat level = Computed([](const TRow& row) {
+        return LevelUnlessUnreadable([&] { return AssetGroupLossLevel(row); });
+    });
     // clang-format off
     return {
         {"l_assetgroup_id",      "资产组号",    60},
@@ -245,6 +261,7 @@ void TfrmStockLoss::DoRefresh() {
     const std::string stockTypes = kvchckStocktype.Text();
     std::string timeStamp;
     bool alertRaised = false;
+    TStringList unreadable;
 
     const auto query = [&] {
         const TReply reply = GetStockLoss(page.Holder);
@@ -258,11 +275,15 @@ void TfrmStockLoss::DoRefresh() {
         return stockTypes.empty() || Contains(stockTypes, row.Text("vc_stock_type"));
     };
     const auto evaluate = [&](const TRow& row) {
-        if (page.Holder == THolder::AssetGroup) {
-            alertRaised |= AssetGroupLossLevel(row) == BelowLossPrice;
-        } else if (auto alert = StopLossAlert(row, FSwitches, page.Level, timeStamp)) {
-            alertRaised = true;
-            Alerts.Offer(std::move(*alert));
+        try {
+            if (page.Holder == THolder::AssetGroup) {
+                alertRaised |= AssetGroupLossLevel(row) == BelowLossPrice;
+            } else if (auto alert = StopLossAlert(row, FSwitches, page.Level, timeStamp)) {
+                alertRaised = true;
+                Alerts.Offer(std::move(*alert));
+            }
+        } catch (const EConvertError&) {
+            unreadable.emplace_back(row.Text("vc_stock_code"));
         }
     };
     const bool loaded =
@@ -278,6 +299,9 @@ void TfrmStockLoss::DoRefresh() {
         });
     if (alertRaised && chkZYZS.Checked())
         Sound.Play();
+    if (loaded && !unreadable.empty())
+        ShowError(Concat(page.ErrorHeader, "查询出错：证券", Join(unreadable, "、"),
+                         "的价格不是有效的数值，未作止损判断"));
 }
 
 TReply TfrmStockLoss::GetStockLoss(THolder holder) const {
