@@ -201,6 +201,59 @@ TEST_F(StockLossTest, AlertsWaitForTheSwitchAndTakeTheColoursOfTheGrid) {
     EXPECT_THAT(shown, ElementsAre(QColor(Qt::red), QColor(Qt::blue), QColor(Qt::black)));
 }
 
+TEST_F(StockLossTest, TheOptionalRulesFollowTheirSettings) {
+    // Each holding meets one optional rule and no other.
+    const std::vector<TFieldValues> holdings{
+        {{"vc_stock_code", "zyjj"}, {"en_alert_profit_price", "9"}},
+        {{"vc_stock_code", "zsjj"}, {"en_alert_loss_price", "11"}},
+        {{"vc_stock_code", "Trzsbl"}, {"en_close_price", "9"}, {"en_loss_price_1", "9.5"}},
+        {{"vc_stock_code", "Trzsyj"}, {"en_close_price", "9"}, {"en_pre_loss_price_1", "9.5"}},
+        {{"vc_stock_code", "zsjdz"}, {"en_cost_price", "12"}, {"en_absolute_balance", "1500"}},
+    };
+    struct TCase {
+        const char* Setting;
+        bool DayRules, FirstBuy, AlertPrices, Absolute;
+        const char* Levels;
+        const char* Alerted;
+    };
+    const TCase cases[] = {
+        {"none", false, false, false, false, "- - - - -", ""},
+        {"9027", true, false, false, false, "- - 8 7 -", "Trzsbl Trzsyj"},
+        {"2/32", false, true, false, false, "- - 8 7 -", "Trzsbl Trzsyj"},
+        {"2/34", false, false, true, false, "3 6 - - -", "zyjj zsjj"},
+        {"止损绝对值预警", false, false, false, true, "- - - - 8", "zsjdz"},
+    };
+    for (const TCase& test : cases) {
+        SCOPED_TRACE(test.Setting);
+        Server.Execute(Concat("update sysconfig set str_config = '", test.DayRules ? "1" : "0",
+                              "' where config_id = 9027"));
+        SetSwitch(2, 32, test.FirstBuy);
+        SetSwitch(2, 34, test.AlertPrices);
+        Switches().Clear();
+        TForm& window = Open(663);
+        if (Find<TCheckBox>(window, "chkAbsolut").Checked() != test.Absolute)
+            Click(window, "chkAbsolut");
+        Reply(holdings);
+        Click(window, "btnQuery");
+
+        TStringList levels;
+        for (const std::string& line : Projects(window).Lines()) {
+            const std::string level = Projects(window).GetFieldByName(line, "color");
+            levels.push_back(level.empty() ? "-" : level);
+        }
+        EXPECT_EQ(Join(levels, " "), test.Levels);
+        TStringList alerted;
+        for (const std::string& text : NoticeTexts(window))
+            for (const TFieldValues& holding : holdings)
+                if (Contains(text, Concat("证券代码：", holding.at("vc_stock_code"))))
+                    alerted.push_back(holding.at("vc_stock_code"));
+        EXPECT_EQ(Join(alerted, " "), test.Alerted);
+        for (TForm* notice : NoticesOf(window))
+            Close(*notice);
+        Close(window);
+    }
+}
+
 TEST_F(StockLossTest, HoldingsWithoutPricesAreNamedAndTheOthersAnnounced) {
     TForm& window = Open(663);
     Time.Advance(60s);
