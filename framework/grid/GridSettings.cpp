@@ -21,10 +21,8 @@ constexpr std::string_view TitleFormatKey = "vc_config_sfmt";
 std::optional<TPrecisions> SystemPrecisions;
 
 TPrecisions AskSystemPrecisions() {
-    const auto amount = GetSysConfig().TryGetIntConfig(Config::AmountPrecision);
-    const auto price =
-        amount ? GetSysConfig().TryGetIntConfig(Config::PricePrecision) : std::nullopt;
-    return price ? TPrecisions{*amount, *price} : TPrecisions{};
+    const int amount = GetSysConfig().ReadIntConfig(Config::AmountPrecision);
+    return {amount, GetSysConfig().ReadIntConfig(Config::PricePrecision)};
 }
 
 TRegistryKey SharedColorsKey() {
@@ -74,6 +72,9 @@ void TGridSettings::Write(const TRowColorSettings& colors) const {
 }
 
 TRowColors TGridSettings::ReadRowColors() const {
+    // A grid that was never set up has no stripes, whatever other grids share.
+    if (!Registry().Exists())
+        return {FGrid.Color(), FGrid.Color()};
     const auto [mode, own, shared] = ReadRowColorSettings();
     if (mode == TBackColorMode::Plain)
         return {own.First, own.First};
@@ -120,8 +121,10 @@ std::optional<TColor> TGridSettings::ColorOf(std::string_view value, TColor unre
 TPrecisions TGridSettings::ReadPrecisions() const {
     const TPrecisions defaults;
     try {
-        if (!SystemPrecisions)
+        if (!SystemPrecisions) {
+            SystemPrecisions = defaults; // what a failed read leaves for the module's life
             SystemPrecisions = AskSystemPrecisions();
+        }
         TPrecisions precisions = *SystemPrecisions;
         if (const TRegistryKey key = Registry(); ReadNumber(key, "PrecMode", 0) != 0)
             precisions = {ReadNumber(key, "AmountPrec", defaults.Amount),

@@ -39,12 +39,14 @@ int TSysConfig::GetIntConfig(int configId, TConfigOwner owner) const {
 
 std::optional<int> TSysConfig::TryGetIntConfig(int configId, TConfigOwner owner) const {
     std::optional<int> value;
-    ReportFailure("", [&] {
-        const auto reply =
-            ReadSql("select int_config from " + ConfigRows(configId, owner, TMatching::Exact));
-        value = reply.Empty() ? 0 : reply.Front().Int("int_config");
-    });
+    ReportFailure("", [&] { value = ReadIntConfig(configId, owner); });
     return value;
+}
+
+int TSysConfig::ReadIntConfig(int configId, TConfigOwner owner) const {
+    const auto reply =
+        ReadSql("select int_config from " + ConfigRows(configId, owner, TMatching::Exact));
+    return reply.Empty() ? 0 : reply.Front().Int("int_config");
 }
 
 TSysConfig& GetSysConfig() {

@@ -33,6 +33,8 @@ public:
     int GetIntConfig(int configId, TConfigOwner owner = {}) const;
     /// The same, but nothing after a failure.
     std::optional<int> TryGetIntConfig(int configId, TConfigOwner owner = {}) const;
+    /// The same, but a failure raises, for a caller that reports it in its own words.
+    int ReadIntConfig(int configId, TConfigOwner owner = {}) const;
 };
 
 TSysConfig& GetSysConfig();

@@ -187,6 +187,13 @@ TEST_F(ClassDxTreeTest, BackgroundsAlternateAsRowsAreShown) {
         EXPECT_THAT(expected, ElementsAre(PaintOf(book.Grid, 1).Color, PaintOf(book.Grid, 2).Color,
                                           PaintOf(book.Grid, 3).Color));
     }
+
+    TfrmBook unset(Holdings, "frmUnset");
+    unset.Wrapper.FillGrid(HoldingRows);
+    const std::vector<TColor> unsetColors{PaintOf(unset.Grid, 1).Color,
+                                          PaintOf(unset.Grid, 2).Color};
+    EXPECT_THAT(unsetColors, ElementsAre(own, own))
+        << "the shared stripes are for grids that have been set up";
 }
 
 TEST_F(ClassDxTreeTest, DirectionsColourRowsAndPaintingAsksNothing) {
@@ -231,7 +238,13 @@ TEST_F(ClassDxTreeTest, PrecisionsAreTheSystemsUnlessTheKeyHasItsOwn) {
     ForgetSystemPrecisions();
     Client.Spoil(1, TFault::ServerError);
     EXPECT_EQ(TfrmBook(columns).Wrapper.BuildRowText(row), "1,000|1,000.000|");
-    EXPECT_THAT(TakeBoxes(), ElementsAre(HasSubstr(Client.FaultText)));
+    ASSERT_EQ(Boxes.size(), 1u);
+    EXPECT_EQ(Boxes[0].Text, Concat("取价格数量精度失败", Client.FaultText));
+    EXPECT_EQ(Boxes[0].Type, mtCustom);
+    Boxes.clear();
+    Client.Requests.clear();
+    EXPECT_EQ(TfrmBook(columns).Wrapper.BuildRowText(row), "1,000|1,000.000|");
+    EXPECT_THAT(Client.Requests, IsEmpty()) << "a failed read is not repeated";
 }
 
 TEST_F(ClassDxTreeTest, TitlesAreBuiltFromTheirTokens) {
