@@ -17,11 +17,14 @@ public:
     void SetTime(int time);
 
     std::chrono::local_seconds Now() override;
-    std::chrono::milliseconds Elapsed() override { return FElapsed; }
+    std::chrono::milliseconds Elapsed() override { return FElapsed += Pace; }
     /// Moves on without a tick.
     void Sleep(std::chrono::milliseconds pause) override { FElapsed += pause; }
     std::unique_ptr<TTicker> Every(std::chrono::milliseconds period,
                                    std::function<void()> tick) override;
+
+    /// How far each look at Elapsed moves the clock on, without a tick: long work without the wait.
+    std::chrono::milliseconds Pace{0};
 
 private:
     struct TWoundTicker;

@@ -49,7 +49,8 @@ std::string CsvField(std::string text) {
     return Concat('"', ReplaceAll(text, "\"", "\"\""), '"');
 }
 
-std::string AsCsv(const TGridSnapshot& grid) {
+/// Nothing when the operator breaks off.
+std::optional<std::string> AsCsv(const TGridSnapshot& grid, TOutputProgress& progress) {
     std::string csv = "\xEF\xBB\xBF";
     const auto add = [&](TStringList texts) {
         std::ranges::transform(texts, texts.begin(), CsvField);
@@ -63,8 +64,11 @@ std::string AsCsv(const TGridSnapshot& grid) {
         add(captions);
     }
     add(grid.Captions());
-    for (int position = 0; position < grid.RowCount(); ++position)
+    for (int position = 0; position < grid.RowCount(); ++position) {
+        if (!progress.Reached(position))
+            return std::nullopt;
         add(grid.Row(position));
+    }
     if (!grid.Footer.empty())
         add(grid.Footer);
     return csv;
@@ -75,21 +79,26 @@ class TSheetWriter {
 public:
     explicit TSheetWriter(const TGridSnapshot& grid) : FGrid(grid) {}
 
-    void Write(const std::string& path) {
+    /// False when the operator breaks off.
+    bool Write(const std::string& path, TOutputProgress& progress) {
         lxw_workbook_options options{.constant_memory = LXW_TRUE};
         FBook.reset(workbook_new_opt(path.c_str(), &options));
         FSheet = FBook ? workbook_add_worksheet(FBook.get(), nullptr) : nullptr;
         Check(FSheet ? LXW_NO_ERROR : LXW_ERROR_CREATING_TMPFILE);
 
         WriteHead();
-        for (int position = 0; position < FGrid.RowCount(); ++position)
+        for (int position = 0; position < FGrid.RowCount(); ++position) {
+            if (!progress.Reached(position))
+                return false;
             WriteCells(FGrid.Row(position));
+        }
         WriteCells(FGrid.Footer);
         // Sized last, when the longest text of each column is known.
         for (int place = 0; place < std::ssize(FWidths); ++place)
             worksheet_set_column(FSheet, place, place, std::clamp(FWidths[place] + 2, 8, 60),
                                  nullptr);
-        Check(workbook_close(FBook.release()));
+        // Packing the workbook takes nearly as long as its rows.
+        return progress.Await([this] { Check(workbook_close(FBook.release())); });
     }
 
 private:
@@ -151,21 +160,23 @@ private:
     }
 
     const TGridSnapshot& FGrid;
-    std::unique_ptr<lxw_workbook, lxw_error (*)(lxw_workbook*)> FBook{nullptr, workbook_close};
+    /// Closing it packs it, which only a finished workbook is worth.
+    std::unique_ptr<lxw_workbook, void (*)(lxw_workbook*)> FBook{nullptr, lxw_workbook_free};
     lxw_worksheet* FSheet = nullptr;
     lxw_row_t FRow = 0;
     std::vector<int> FWidths;
     std::map<std::string, lxw_format*> FFormats;
 };
 
-std::string AsWorkbook(const TGridSnapshot& grid) {
+std::optional<std::string> AsWorkbook(const TGridSnapshot& grid, TOutputProgress& progress) {
     const QTemporaryDir folder;
     if (!folder.isValid())
         throw Exception("无法创建临时文件");
     const std::string draft = folder.filePath("export.xlsx").toStdString();
-    TSheetWriter(grid).Write(draft);
+    if (!TSheetWriter(grid).Write(draft, progress))
+        return std::nullopt;
     if (auto content = ReadWholeFile(draft))
-        return std::move(*content);
+        return content;
     throw Exception("无法读取临时文件");
 }
 
@@ -178,10 +189,13 @@ void TdxTreeList::SaveAllToFile() {
             AskOutputFile("Excel 工作簿(*.xlsx)|*.xlsx|CSV 文件(*.csv)|*.csv", grid.Title);
         if (!path)
             return;
-        const std::string content =
-            LowerCase(*path).ends_with(".csv") ? AsCsv(grid) : AsWorkbook(grid);
+        TOutputProgress progress("正在导出……", "导出", grid.RowCount());
         WriteFileSafely(*path, [&](QIODevice& file) {
-            if (file.write(content.data(), std::ssize(content)) != std::ssize(content))
+            const auto content = LowerCase(*path).ends_with(".csv") ? AsCsv(grid, progress)
+                                                                    : AsWorkbook(grid, progress);
+            if (!content)
+                return false;
+            if (file.write(content->data(), std::ssize(*content)) != std::ssize(*content))
                 throw Exception("无法完整写入文件" + *path);
             return true;
         });

@@ -2,12 +2,24 @@
 
 #include "platform/forms/Boxes.h"
 #include "platform/forms/private/Qt.h"
+#include "platform/system/Clock.h"
 #include "platform/system/Lines.h"
 
+#include <QCoreApplication>
+#include <QProgressDialog>
 #include <QSaveFile>
 #include <QTabWidget>
 
+#include <future>
+
+using namespace std::chrono_literals;
+
 namespace {
+
+/// Shorter work is not worth a window.
+constexpr std::chrono::milliseconds Moment = 500ms;
+/// How often the window is brought up to date once it is shown.
+constexpr std::chrono::milliseconds LookAgain = 50ms;
 
 /// A grid without a title goes by the caption of its page, or else of its window.
 std::string TitleOf(const TGridModel& model) {
@@ -47,6 +59,44 @@ TStringList TGridSnapshot::Captions() const {
     for (const int column : Shown)
         captions.push_back(Columns[column].Caption);
     return captions;
+}
+
+TOutputProgress::TOutputProgress(std::string_view text, std::string_view title, int steps)
+    : FText(text), FTitle(title), FSteps(steps), FNextLook(Clock().Elapsed() + Moment) {}
+
+TOutputProgress::~TOutputProgress() = default;
+
+bool TOutputProgress::Reached(int step) {
+    const std::chrono::milliseconds now = Clock().Elapsed();
+    if (now < FNextLook)
+        return !FWindow || !FWindow->wasCanceled();
+    FNextLook = now + LookAgain;
+    if (!FWindow) {
+        FWindow = std::make_unique<QProgressDialog>(ToQt(FText), "取消", 0, FSteps, DialogParent());
+        FWindow->setWindowTitle(ToQt(FTitle));
+        FWindow->setWindowModality(Qt::ApplicationModal);
+        // It stays until the output has been committed or given up.
+        FWindow->setAutoReset(false);
+        FWindow->setAutoClose(false);
+        FWindow->show();
+    }
+    FWindow->setMaximum(FSteps);
+    FWindow->setValue(step);
+    QCoreApplication::processEvents();
+    return !FWindow->wasCanceled();
+}
+
+bool TOutputProgress::Await(const std::function<void()>& step) {
+    // A bar that runs to and fro, since there is no telling how far the step has come.
+    FSteps = 0;
+    std::future<void> done = std::async(std::launch::async, step);
+    bool going = true;
+    // Once the operator has broken off, the window is gone and events wait, lest the grid be
+    // reached meanwhile.
+    while (done.wait_for(LookAgain) != std::future_status::ready)
+        going = going && Reached(0);
+    done.get();
+    return going;
 }
 
 std::optional<std::string> AskOutputFile(std::string_view filter, std::string_view title) {

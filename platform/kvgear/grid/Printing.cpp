@@ -9,7 +9,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QProgressDialog>
 
 namespace {
 
@@ -20,15 +19,12 @@ bool PrintPages(const TGridReport& report, QPagedPaintDevice& device, QPainter& 
                 int end) {
     if (!painter.begin(&device))
         throw Exception("无法开始打印");
-    QProgressDialog progress("正在打印……", "取消", first, end, DialogParent());
-    progress.setWindowTitle("打印");
-    progress.setWindowModality(Qt::ApplicationModal);
+    TOutputProgress progress("正在打印……", "打印", end - first);
     // Should another paper have been chosen meanwhile, the page is made to fit it.
     const QSizeF sheet = report.PageLayout().fullRect().size().scaled(
         device.width(), device.height(), Qt::KeepAspectRatio);
     for (int page = first; page < end; ++page) {
-        progress.setValue(page);
-        if (progress.wasCanceled())
+        if (!progress.Reached(page - first))
             return false;
         if (page > first && !device.newPage())
             throw Exception("无法输出下一页");

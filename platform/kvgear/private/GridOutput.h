@@ -4,7 +4,10 @@
 
 #include "platform/kvgear/private/GridModel.h"
 
+#include <chrono>
+
 class QIODevice;
+class QProgressDialog;
 
 /// A grid's texts as they are shown: the visible columns from the left, the rows from the top.
 /// It is a copy, because the window goes on refreshing while a preview is open.
@@ -25,6 +28,28 @@ public:
 
 private:
     TStringList FLines;
+};
+
+/// How far a long output has come, in a window that comes up once it has taken more than a moment
+/// and lets the operator break it off. Until then nothing is shown, and no event is handled.
+class TOutputProgress {
+public:
+    TOutputProgress(std::string_view text, std::string_view title, int steps);
+    TOutputProgress(const TOutputProgress&) = delete;
+    ~TOutputProgress();
+
+    /// Whether to go on; false once the operator has broken off.
+    bool Reached(int step);
+    /// Runs a last step that cannot tell how far it has come on a thread of its own, while the
+    /// window stays alive. False when the operator has broken off meanwhile.
+    bool Await(const std::function<void()>& step);
+
+private:
+    std::string FText;
+    std::string FTitle;
+    int FSteps;
+    std::chrono::milliseconds FNextLook;
+    std::unique_ptr<QProgressDialog> FWindow;
 };
 
 /// Asks for a file, and offers the title as its name.

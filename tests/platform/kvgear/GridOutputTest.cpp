@@ -4,13 +4,18 @@
 #include "platform/kvgear/private/GridReport.h"
 #include "platform/kvgear/private/GridView.h"
 #include "platform/system/private/Files.h"
+#include "tests/support/Files.h"
 
+#include <QAbstractButton>
+#include <QLabel>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QtTest/qtestmouse.h>
 
 #include <sys/resource.h>
 
 #include <csignal>
+#include <filesystem>
 #include <map>
 
 namespace {
@@ -156,6 +161,55 @@ TEST_F(GridOutputTest, AFailedExportIsReportedAndSparesTheOldFile) {
 
         EXPECT_TRUE(now == old) << name;
         EXPECT_THAT(TakeBoxes(), ElementsAre(StartsWith("导出失败：")));
+    }
+}
+
+TEST_F(GridOutputTest, ALongOutputShowsItsProgressAndReplacesTheFileOnlyWhenComplete) {
+    FillWide(300);
+    const auto exportRows = [&] { Grid.SaveAllToFile(); };
+    const auto print = [&] { Grid.KvPrint("张三", "frmGrid", Ini); };
+    const struct {
+        std::string Name;
+        std::function<void()> Output;
+        std::string Progress, Start, End;
+    } outputs[] = {
+        {"rows.xlsx", exportRows, "导出：正在导出……", "PK", "PK\x05\x06"},
+        {"rows.csv", exportRows, "导出：正在导出……", "\xEF\xBB\xBF持仓预警", "\r\n000299,证券299,"},
+        {"report.pdf", print, "打印：正在打印……", "%PDF", "%%EOF"},
+    };
+    const std::string folder = ScratchFile("out/");
+    std::filesystem::create_directory(folder);
+    const auto files = [&] {
+        TStringList names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            names.push_back(entry.path().filename().string());
+        return names;
+    };
+    const std::string earlier = "an earlier file\r\n";
+    for (const auto& [name, output, progress, start, end] : outputs) {
+        FileToChoose = folder + name;
+        WriteBytes(*FileToChoose, earlier);
+        // As though every row or page took a tenth of a second.
+        Time.Pace = 100ms;
+
+        std::string shown;
+        InModalWindow(output, [&](QWidget& window) {
+            shown = Concat(window.windowTitle().toStdString(), "：",
+                           window.findChild<QLabel*>()->text().toStdString());
+            for (QAbstractButton* button : window.findChildren<QAbstractButton*>())
+                if (button->text() == "取消")
+                    QTest::mouseClick(button, Qt::LeftButton);
+        });
+        EXPECT_EQ(shown, progress);
+        EXPECT_TRUE(ReadBytes(*FileToChoose) == earlier) << name;
+        EXPECT_THAT(files(), ElementsAre(name));
+
+        output();
+        Time.Pace = 0ms;
+        const std::string now = ReadBytes(*FileToChoose);
+        EXPECT_TRUE(now.starts_with(start) && Contains(now, end)) << name;
+        EXPECT_THAT(files(), ElementsAre(name));
+        std::filesystem::remove(*FileToChoose);
     }
 }
 
