@@ -10,6 +10,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 QCompleter& CompleterOf(const TControl& input) {
@@ -178,8 +180,8 @@ void TKvStockInput::Offer(std::string_view typed) {
     for (std::size_t i = 0; i < FStocks.size(); ++i)
         if (Contains(FStocks[i].Keys, key))
             FOffered.push_back(i);
-    std::ranges::stable_partition(FOffered,
-                                  [&](std::size_t i) { return Contains(FStocks[i].Keys, start); });
+    std::stable_partition(FOffered.begin(), FOffered.end(),
+                          [&](std::size_t i) { return Contains(FStocks[i].Keys, start); });
 
     std::vector<TItemRow> rows;
     rows.reserve(FOffered.size());

@@ -58,7 +58,8 @@ TBranchBands::RunAlertSql(std::string_view columns, std::string_view field, std:
     const auto [read, isNew] = FRead.try_emplace(Concat(
         " select ", columns, " from kvdatrun2..alertset where l_branch_id = ", IntToStr(FBranchId),
         " and l_key = ", IntToStr(AlertKind::FloatProfitBands), rest));
-    auto& [sql, result] = *read;
+    const std::string& sql = read->first;
+    TValues& result = read->second;
     if (isNew)
         ReportFailure({}, [&] {
             std::vector<double> values;

@@ -77,7 +77,8 @@ bool TGridView::CommitEdit() {
     // The handler may open a box, or ask the grid to validate.
     if (!FEdited || FCommitting)
         return true;
-    const auto [row, column] = *FEdited;
+    const int row = FEdited->Row;
+    const int column = FEdited->Column;
     const std::string text = FEditor->text().toStdString();
     if (Editable() && text != FGrid.GetDisplayValue(row, column)) {
         bool accepted = false;
