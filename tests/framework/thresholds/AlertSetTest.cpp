@@ -228,8 +228,8 @@ TEST_F(AlertSetTest, AReviewNeedsTheKindTheOperationAndTheSwitch) {
 
 class ThresholdImportTest : public AlertSetTest {
 protected:
-    void Import(TForm& editor, std::string_view file = "thresholds.xls") {
-        FileToChoose = Concat(FIXTURE_DIR, "/", file);
+    void Import(TForm& editor, const char* file = FIXTURE_DIR "/thresholds.xls") {
+        FileToChoose = file;
         Click(editor, "hbtnPath");
         Click(editor, "hbtnInsert");
     }
@@ -260,7 +260,7 @@ TEST_F(ThresholdImportTest, FailuresAreToldAsSuch) {
     InEditor({.KindList = "3,"}, "hbtnInput", [&](TForm& editor) {
         Focus(editor, "edtPath");
         Press("Return");
-        Import(editor, "holdings.dbf");
+        Import(editor, FIXTURE_DIR "/holdings.dbf");
         Client.AnswerOnce(6885, ReplyDone());
         Client.AnswerOnce(6885, ServerError(7, "无权操作"));
         Import(editor);
