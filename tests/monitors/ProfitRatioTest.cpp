@@ -6,9 +6,11 @@ namespace {
 
 class ProfitRatioTest : public MonitorTest {
 protected:
-    /// Answers the account page with normal rows, but for the fields given for each.
-    void Reply(const std::vector<std::map<std::string, std::string>>& accounts) {
-        const TStringList names = Split(
+    /// Answers the account page with normal rows, but for the fields given for each. The names
+    /// may be arranged otherwise first.
+    void Reply(const std::vector<std::map<std::string, std::string>>& accounts,
+               const std::function<void(TStringList& names)>& arrange = {}) {
+        TStringList names = Split(
             "l_start_date,l_end_date,l_workgroup_id,vc_workgroup_name,begin_profit,end_profit,"
             "total_profit,total_profit_status,en_ratio,status,begin_invest,total_asset,total_syl,"
             "total_syl_status,syl,syl_status,stock_profit,stock_en_ratio,stock_status,"
@@ -16,6 +18,8 @@ protected:
             "current_syl,current_syl_status,alert_ratio1,alert_ratio2,alert_ratio3,alert_ratio4,"
             "alert_ratio5",
             ',');
+        if (arrange)
+            arrange(names);
         std::vector<TStringList> rows;
         for (auto fields : accounts) {
             fields.emplace("l_workgroup_id", std::to_string(rows.size() + 1));
@@ -187,6 +191,26 @@ TEST_F(ProfitRatioTest, AnUnreadableIntervalIsReportedOnceAndTheLevelsBelowItSti
     Click(window, "btnRefresh");
     EXPECT_THAT(TakeBoxes(), ElementsAre("区间转换发现非法数字！"));
     EXPECT_THAT(NoticeTexts(window), ElementsAre(Header + "1(甲)\n\r"));
+}
+
+TEST_F(ProfitRatioTest, TheFloatLevelIsReadWhereEachReplyPutsItsFields) {
+    TForm& window = Open(641);
+    const std::map<std::string, std::string> floating{{"float_en_ratio", "22"},
+                                                      {"alert_ratio5", "(22,inf)"}};
+    for (const bool reversed : {false, true}) {
+        Reply({floating}, [&](TStringList& names) {
+            if (reversed)
+                std::ranges::reverse(names);
+        });
+        Click(window, "btnRefresh");
+        EXPECT_EQ(GetCol(Accounts(window).Lines().at(0), 22), "客户通知") << reversed;
+        Time.Advance(12s);
+    }
+
+    Reply({floating}, [](TStringList& names) { std::erase(names, "alert_ratio3"); });
+    Click(window, "btnRefresh");
+    EXPECT_THAT(TakeBoxes(), ElementsAre(HasSubstr("找不到列 alert_ratio3")));
+    EXPECT_EQ(Accounts(window).Count(), 0);
 }
 
 TEST_F(ProfitRatioTest, TheBoxesChooseBetweenSoundAndNotice) {

@@ -37,19 +37,37 @@ constexpr TWatchedKind AlertKinds[] = {
     {"本期收益率状态", "current_syl_status"},
 };
 
-/// The one level that the server leaves to us: it sends the intervals of the five levels.
-std::string_view FloatLevel(const TRow& row) {
-    return LevelFromIntervals({row.Text("alert_ratio1"), row.Text("alert_ratio2"),
-                               row.Text("alert_ratio3"), row.Text("alert_ratio4"),
-                               row.Text("alert_ratio5")},
-                              row.Float("float_en_ratio"));
+/// What the one level that the server leaves to us is worked out from: the intervals of the five
+/// levels, and the figure.
+constexpr std::string_view FloatLevelFields[] = {"alert_ratio1", "alert_ratio2", "alert_ratio3",
+                                                 "alert_ratio4", "alert_ratio5", "float_en_ratio"};
+/// Where a reply keeps them. Every row reads them, so they are found once per reply.
+using TFloatColumns = std::array<std::optional<int>, std::size(FloatLevelFields)>;
+
+TFloatColumns FloatColumnsOf(const TReply& reply) {
+    TFloatColumns columns;
+    // A reply without rows need not name its columns.
+    if (!reply.Empty())
+        std::ranges::transform(FloatLevelFields, columns.begin(),
+                               [&](std::string_view field) { return reply.IndexOf(field); });
+    return columns;
 }
 
-TColumns Columns(const TObjectLevel& level, bool totalStatusMode, std::string_view& floatLevel) {
+/// A field that the reply lacks is looked up by name, and so raises as any other would.
+std::string_view FloatLevel(const TRow& row, const TFloatColumns& columns) {
+    const auto text = [&](int field) {
+        return columns[field] ? row[*columns[field]] : row.Text(FloatLevelFields[field]);
+    };
+    return LevelFromIntervals({text(0), text(1), text(2), text(3), text(4)},
+                              TField(text(5)).GetAsFloat());
+}
+
+TColumns Columns(const TObjectLevel& level, bool totalStatusMode, std::string_view& floatLevel,
+                 const TFloatColumns& floatColumns) {
     const TColumnOptions totals{.Visible = totalStatusMode};
     const TColumnOptions hiddenSum{.Visible = false, .Sum = true};
-    const TCellFormat floatLevelName = Computed([&floatLevel](const TRow& row) {
-        floatLevel = FloatLevel(row);
+    const TCellFormat floatLevelName = Computed([&floatLevel, &floatColumns](const TRow& row) {
+        floatLevel = FloatLevel(row, floatColumns);
         return std::string(AlertLevelName(floatLevel));
     });
     // clang-format off
@@ -131,7 +149,7 @@ void TfrmProfitRatio::DoAddColumns() {
         else
             page.Grid.ColorByLevels(
                 {"status", "syl_status", "stock_status", "float_status", "current_syl_status"});
-        page.Grid.Define(Columns(page.Level, TotalStatusMode, FFloatLevel),
+        page.Grid.Define(Columns(page.Level, TotalStatusMode, FFloatLevel, FFloatColumns),
                          TWrappedGrid{.ColumnsVersion = page.Level == AssetGroupLevel ? 3 : 6,
                                       .RowText = TRowText::Window});
     }
@@ -180,8 +198,13 @@ void TfrmProfitRatio::DoRefresh() {
             Alerts.Add(row.Text(page.Level.IdField), row.Text(page.Level.NameField));
     };
     Alerts.Clear();
-    page.Load([&] { return QueryProfit(page); },
-              {.Selection = TSelection::SamePlace, .OnRow = offerToAlerts});
+    page.Load(
+        [&] {
+            TReply reply = QueryProfit(page);
+            FFloatColumns = FloatColumnsOf(reply);
+            return reply;
+        },
+        {.Selection = TSelection::SamePlace, .OnRow = offerToAlerts});
     Alerts.Notify(Concat("以下", page.Level.Noun, "状态不正常："));
 }
 

@@ -62,4 +62,6 @@ private:
     /// Of the row whose line was made last. Working it out again would repeat the complaint about
     /// an unreadable interval.
     std::string_view FFloatLevel;
+    /// Where the reply whose lines are being made keeps the fields of that level.
+    std::array<std::optional<int>, 6> FFloatColumns;
 };
