@@ -4,9 +4,12 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 /// The shortest of some runs, in seconds.
 double BestTime(const std::function<void()>& work, int runs = 5);
+/// The middle value; of an even count, the mean of the two in the middle.
+double Median(std::vector<double> values);
 /// The bytes of heap in use.
 std::size_t HeapInUse();
 /// Prints a line of the report.

@@ -20,6 +20,12 @@ double BestTime(const std::function<void()>& work, int runs) {
     return best.count();
 }
 
+double Median(std::vector<double> values) {
+    std::ranges::sort(values);
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
 std::size_t HeapInUse() {
     const auto heap = mallinfo2();
     return heap.uordblks + heap.hblkhd;
