@@ -26,6 +26,13 @@ std::string TStatusName::Caption(int level) const {
     return name.empty() ? std::string(NameOf(AlertLevel{level})) : name;
 }
 
+TStringList TStatusName::Captions() const {
+    TStringList captions;
+    for (int level = 1; level <= std::ssize(NameFields); ++level)
+        captions.push_back(Caption(level));
+    return captions;
+}
+
 void TStatusName::SetStatusFont(std::string_view name, TFont& font) const {
     for (int level = 1; level <= std::ssize(NameFields); ++level)
         if (name == Caption(level))

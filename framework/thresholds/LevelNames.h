@@ -15,6 +15,8 @@ struct TStatusName {
     TStringList InOrder() const { return {GuanZhu, SeriousGuanZhu, JinJie, SeriousJinJie, KeHu}; }
     /// "正常" for 0, "未知" beyond the five levels, and the standard name for a level without one.
     std::string Caption(int level) const;
+    /// The captions of the levels 1 to 5.
+    TStringList Captions() const;
     /// Gives the font the colour of the first level with this name; any other leaves it as it is.
     void SetStatusFont(std::string_view name, TFont& font) const;
 };

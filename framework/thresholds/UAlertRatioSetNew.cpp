@@ -56,16 +56,8 @@ std::vector<TLevelRow> RatioRows() {
     return rows;
 }
 
-/// A name that the dictionary does not give is the standard one.
 TStringList LevelNamesOf(const TAlertKind& kind) {
-    TStringList names = StandardLevelNames().InOrder();
-    if (kind.OwnLevelNames) {
-        const TStringList own = ReadLevelNames().InOrder();
-        for (std::size_t i = 0; i < names.size(); ++i)
-            if (!own[i].empty())
-                names[i] = own[i];
-    }
-    return names;
+    return (kind.OwnLevelNames ? ReadLevelNames() : StandardLevelNames()).Captions();
 }
 
 } // namespace

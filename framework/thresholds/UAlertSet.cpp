@@ -19,7 +19,7 @@ TColumns ThresholdColumns(const TThresholdLevel& level) {
     const bool ownNames =
         !CurrentAlertKinds.empty() && Contains(",41,43,", "," + CurrentAlertKinds);
     TColumns columns{{"l_id", level.Caption, 60, AsReceived, {.Visible = level.HasObjects()}}};
-    for (const std::string& name : (ownNames ? ReadLevelNames() : StandardLevelNames()).InOrder())
+    for (const std::string& name : (ownNames ? ReadLevelNames() : StandardLevelNames()).Captions())
         columns.push_back({"en_ratio" + IntToStr(std::ssize(columns)), name, 80});
     return columns;
 }

@@ -64,6 +64,13 @@ TEST_F(AssetDebtRatioTest, EveryFigureStandsUnderItsCaptionWithTheCompanysLevelN
     EXPECT_THAT(RowColors(grid), ElementsAre(clRed, clBlack, clBlack, clBlack));
 }
 
+TEST_F(AssetDebtRatioTest, ALevelThatTheCompanyHasNotNamedKeepsItsStandardName) {
+    Server.Execute("delete from dictionary where l_key = 700001 and c_value = '5'");
+    TForm& window = OpenReady();
+    Query(window, {"status=5", "status=9"});
+    EXPECT_THAT(ShownColumn(Accounts(window), "当前状态"), ElementsAre("客户通知", "超出客户通知"));
+}
+
 TEST_F(AssetDebtRatioTest, TheFiltersDecideWhichRowsShow) {
     TForm& window = OpenReady();
     const struct {

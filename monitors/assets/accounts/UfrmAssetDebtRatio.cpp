@@ -29,7 +29,7 @@ constexpr const char* Formulas = "0 使用期初投入作为负债:\r\n"
 
 std::string OwnLevelName(std::string_view code) {
     const int level = StrToInt(code);
-    return AlertLevel{level} == AlertLevel::BeyondClientNotice ? "超出" + DictLevelNames.KeHu
+    return AlertLevel{level} == AlertLevel::BeyondClientNotice ? "超出" + DictLevelNames.Caption(5)
                                                                : DictLevelNames.Caption(level);
 }
 

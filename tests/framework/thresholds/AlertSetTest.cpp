@@ -109,12 +109,13 @@ TEST_F(AlertSetTest, DeletesFromTheLastSelectedRowUpToTheFirstFailure) {
 
 TEST_F(AlertSetTest, ModifyKeepsWhatItReadAndRenamesLevels) {
     Given("(43, 'project', 11, 10, 20.1234, 30, 40, 50)");
-    Server.Execute(
-        "update alertset set c_enable = '0' where l_value = 3;"
-        "update dictionary set vc_caption = '平仓' where l_key = 700001 and c_value = 5");
+    Server.Execute("update alertset set c_enable = '0' where l_value = 3;"
+                   "update dictionary set vc_caption = '平仓' where l_key = 700001 and c_value = 5;"
+                   "delete from dictionary where l_key = 700001 and c_value = 3");
     CurrentAlertKinds = "43,";
     InList({.KindList = "43,", .LevelType = 2, .CallerMenuId = 682}, [&](TForm& list) {
-        EXPECT_EQ(ShownCaptions(Grid(list)).back(), "平仓");
+        EXPECT_THAT(ShownCaptions(Grid(list)),
+                    ElementsAre("项目编号", "关注", "严重关注", "警戒", "严重警戒", "平仓"));
         InDialog([&] { DoubleClickRow(Grid(list), 0); },
                  [&](TForm& editor) {
                      EXPECT_EQ(Find<TLabel>(editor, "lbl6").Caption(), "<");
