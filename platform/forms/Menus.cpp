@@ -27,10 +27,14 @@ void TPopupMenu::Popup(int x, int y) {
 
 TMenuItem::TMenuItem(TComponent* owner, std::string name, TMenu& parent, std::string_view caption,
                      TMenuCheck check)
-    : TMenu(owner, std::move(name)), FAction(std::make_unique<QAction>(ToQt(caption))),
-      FParent(&parent), FCheck(check) {
+    : TMenu(owner, std::move(name)), FAction(std::make_unique<QAction>()), FParent(&parent),
+      FCheck(check) {
     FAction->setObjectName(ToQt(Name()));
-    FAction->setSeparator(caption == "-");
+    // The style would draw a separator's text beside its line.
+    if (caption == "-")
+        FAction->setSeparator(true);
+    else
+        FAction->setText(ToQt(caption));
     FAction->setCheckable(check != TMenuCheck::ByProgram);
     parent.Menu().addAction(FAction.get());
     QObject::connect(FAction.get(), &QAction::triggered, [this] { Click(); });

@@ -3,6 +3,9 @@
 #include "standin/host/HostMenu.h"
 #include "tests/support/MonitorTest.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
 #include <QWidget>
 
 #include <set>
@@ -56,4 +59,21 @@ TEST_F(EntryTest, EveryWindowOpensAndTicksForAnOperatorWithFewRights) {
             Close(window);
             EXPECT_THAT(TakeBoxes(), IsEmpty()) << command.MenuId;
         }
+}
+
+TEST_F(EntryTest, EveryMenuSeparatorIsALineAlone) {
+    SetSwitch(5, 28, false);
+    for (const THostMenu& menu : HostMenus())
+        for (const THostCommand& command : menu.Commands)
+            Open(command.MenuId);
+    int separators = 0;
+    std::vector<std::string> captioned;
+    for (const QWidget* widget : QApplication::allWidgets())
+        if (const auto* menu = qobject_cast<const QMenu*>(widget))
+            for (const QAction* action : menu->actions())
+                if (action->isSeparator() && ++separators && !action->text().isEmpty())
+                    captioned.push_back(menu->objectName().toStdString());
+    EXPECT_GT(separators, 5);
+    EXPECT_THAT(captioned, IsEmpty());
+    Application().CloseForms();
 }
