@@ -36,8 +36,7 @@ int ReadNumber(const TRegistryKey& key, std::string_view name, int fallback) {
 }
 
 void WriteText(const TRegistryKey& key, std::string_view name, std::string_view text) {
-    if (!key.WriteString(name, text))
-        throw Exception(Concat("无法写入注册表项 ", key.Path()));
+    key.WriteString(name, text);
 }
 
 void WriteNumber(const TRegistryKey& key, std::string_view name, int number) {

@@ -1,5 +1,7 @@
 #include "framework/monitor/ControlStates.h"
 
+#include "platform/forms/Boxes.h"
+#include "platform/forms/Form.h"
 #include "platform/forms/Menus.h"
 #include "platform/kvgear/Dxtl.h"
 #include "platform/kvgear/Kvctrls.h"
@@ -10,6 +12,7 @@
 #include "services/ModuleServices.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -149,12 +152,28 @@ std::string IniSectionOf(int menuId, const TComponent& form) {
 
 } // namespace
 
+void SaveWindowSettings(const TForm& window, const std::vector<TNotifyEvent>& steps) {
+    std::optional<std::string> firstFailure;
+    for (const TNotifyEvent& step : steps) {
+        try {
+            step();
+        } catch (const std::exception& failure) {
+            // Mostly the others fail for the same reason, such as a full disk.
+            if (!firstFailure)
+                firstFailure = failure.what();
+        }
+    }
+    if (firstFailure)
+        ShowError(Concat(Trim(window.Caption()), "的设置未能保存：", *firstFailure));
+}
+
 void SaveControlStates(std::string_view keyPrefix, TComponent& form, std::string_view classFilter) {
     ForEachControl(form, classFilter, [&](TComponent& control, const TRule& rule) {
         const auto key = KeyOf(keyPrefix, form, control);
         for (const TProperty& property : rule.InRegistry)
             key.WriteString(property.Name, property.Get(control));
-        if (const auto* grid = dynamic_cast<TdxTreeList*>(&control); grid && key.Create()) {
+        if (const auto* grid = dynamic_cast<TdxTreeList*>(&control)) {
+            key.Create();
             grid->SaveToRegistry(LayoutKeyOf(keyPrefix, form, control));
             grid->SaveSetUpToIni(FormKeyName(form), GetIniFileName());
         }

@@ -5,9 +5,16 @@
 // The controls that take part are those that the form owns and whose upper-case class name occurs
 // in the filter, such as "TKVEDIT|TKVCHECKCOMBO". An empty filter means "TKVCHECKBOX".
 
-#include <string_view>
+#include "platform/forms/Component.h"
 
-class TComponent;
+#include <string_view>
+#include <vector>
+
+class TForm;
+
+/// Runs the steps that keep the window's settings, each also when one before it failed. The first
+/// failure is told in one error box.
+void SaveWindowSettings(const TForm& window, const std::vector<TNotifyEvent>& steps);
 
 /// In the registry, below the prefix and the form's class.
 void SaveControlStates(std::string_view keyPrefix, TComponent& form, std::string_view classFilter);

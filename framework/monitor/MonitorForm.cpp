@@ -10,7 +10,7 @@ TMonitorForm::TMonitorForm(TComponent& owner, TFormInfo info)
     : TForm(owner, std::move(info), fsMDIChild), MenuId(HostContext->MenuId) {}
 
 TMonitorForm::TMonitorForm(TMonitorForm& outer, TFormInfo info, TFormStyle style)
-    : TForm(outer, std::move(info), style), MenuId(outer.MenuId) {}
+    : TForm(outer, std::move(info), style), MenuId(outer.MenuId), FOuter(&outer) {}
 
 void TMonitorForm::Refresh() {
     if (FRefreshing || Closed())
@@ -39,12 +39,13 @@ TMonitorGrid& TMonitorForm::ActiveGrid() const {
 }
 
 void TMonitorForm::AtClose(TNotifyEvent step) {
+    if (FOuter)
+        return FOuter->AtClose(std::move(step));
     FCloseSteps.push_back(std::move(step));
 }
 
 void TMonitorForm::FormClose() {
-    for (const TNotifyEvent& step : FCloseSteps)
-        ReportFailure({}, step);
+    SaveWindowSettings(*this, FCloseSteps);
 }
 
 void TMonitorForm::KeepControlStates(TStateStore store, std::string classFilter) {

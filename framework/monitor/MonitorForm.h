@@ -20,8 +20,9 @@ public:
     void Refresh();
     /// The grid on the page in front; raises when there is none.
     TMonitorGrid& ActiveGrid() const;
-    /// Adds a step for when the window closes. One that fails does not keep the others from
-    /// running.
+    /// Adds a step that keeps a setting when the window closes. One that fails does not keep the
+    /// others from running, and one close shows one box. A window in a page of another closes with
+    /// it, and so gives its steps to that one.
     void AtClose(TNotifyEvent step);
 
     const int MenuId;
@@ -54,6 +55,7 @@ protected:
     bool Queried = false;
 
 private:
+    TMonitorForm* const FOuter = nullptr;
     bool FRefreshing = false;
     std::vector<TNotifyEvent> FCloseSteps;
 };

@@ -9,11 +9,11 @@
 
 #include <QByteArray>
 #include <QCryptographicHash>
+#include <QFile>
 
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 
 namespace fs = std::filesystem;
 
@@ -48,6 +48,10 @@ std::string FileOf(std::string_view path, std::string_view name) {
     return FolderOf(path) + FileNameOf(name) + ".value";
 }
 
+[[noreturn]] void RaiseWriteError(const std::string& path, std::string_view reason) {
+    throw Exception(Concat("无法写入文件", path, "：", reason));
+}
+
 } // namespace
 
 bool TRegistryKey::Exists() const {
@@ -55,10 +59,12 @@ bool TRegistryKey::Exists() const {
     return fs::is_directory(FolderOf(FPath), ignored);
 }
 
-bool TRegistryKey::Create() const {
-    std::error_code ignored;
-    fs::create_directories(FolderOf(FPath), ignored);
-    return Exists();
+void TRegistryKey::Create() const {
+    const std::string folder = FolderOf(FPath);
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error)
+        RaiseWriteError(folder, error.message());
 }
 
 bool TRegistryKey::Erase() const {
@@ -75,27 +81,32 @@ int TRegistryKey::ReadInteger(std::string_view name, int fallback) const {
     return StrToIntDef(ReadString(name), fallback);
 }
 
-bool TRegistryKey::WriteString(std::string_view name, std::string_view value) const {
+void TRegistryKey::WriteString(std::string_view name, std::string_view value) const {
     const std::string file = FileOf(FPath, name);
     if (ReadWholeFile(file) == value)
-        return true;
-    if (!Create())
-        return false;
+        return;
+    Create();
 
     // Renamed into place, but not forced to the disk: a closing window writes hundreds.
     const std::string draft = file + '.' + IntToStr(getpid());
-    std::ofstream stream(draft, std::ios::binary);
-    stream << value;
+    QFile stream(QString::fromStdString(draft));
+    const auto size = static_cast<qint64>(value.size());
+    std::string reason;
+    if (!stream.open(QIODevice::WriteOnly) || stream.write(value.data(), size) != size ||
+        !stream.flush())
+        reason = stream.errorString().toStdString();
     stream.close();
     std::error_code error;
-    if (stream)
+    if (reason.empty()) {
         fs::rename(draft, file, error);
-    if (stream && !error)
-        return true;
+        if (!error)
+            return;
+        reason = error.message();
+    }
     fs::remove(draft, error);
-    return false;
+    RaiseWriteError(file, reason);
 }
 
-bool TRegistryKey::WriteInteger(std::string_view name, int value) const {
-    return WriteString(name, IntToStr(value));
+void TRegistryKey::WriteInteger(std::string_view name, int value) const {
+    WriteString(name, IntToStr(value));
 }

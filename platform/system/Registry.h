@@ -3,8 +3,8 @@
 #include "platform/system/Text.h"
 
 /// A key of the operator's registry, which is kept in SettingsDirectory(). Backslashes divide its
-/// path; the names of keys and values ignore case. Nothing here raises: what cannot be read counts
-/// as missing, and a change tells whether it was made.
+/// path; the names of keys and values ignore case. What cannot be read counts as missing. A write
+/// that fails raises, naming the file and the system's reason, and leaves the value as it was.
 class TRegistryKey {
 public:
     explicit TRegistryKey(std::string_view path) : FPath(path) {}
@@ -15,16 +15,16 @@ public:
     }
 
     bool Exists() const;
-    bool Create() const;
-    /// With its values and all keys below it.
+    void Create() const;
+    /// With its values and all keys below it. Tells whether it was done.
     bool Erase() const;
 
     std::string ReadString(std::string_view name, std::string_view fallback = {}) const;
     int ReadInteger(std::string_view name, int fallback = 0) const;
 
     /// Writing creates the key.
-    bool WriteString(std::string_view name, std::string_view value) const;
-    bool WriteInteger(std::string_view name, int value) const;
+    void WriteString(std::string_view name, std::string_view value) const;
+    void WriteInteger(std::string_view name, int value) const;
 
 private:
     std::string FPath;

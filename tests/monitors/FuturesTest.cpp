@@ -1,6 +1,9 @@
 #include "framework/thresholds/LevelNames.h"
 #include "monitors/assets/instruments/URiskRatioWatch.h"
+#include "tests/support/Files.h"
 #include "tests/support/MonitorTest.h"
+
+#include <cstring>
 
 namespace {
 
@@ -169,6 +172,31 @@ TEST_F(FuturesTest, PagesRememberTheirDepartmentAndGridsTheirLayout) {
     window = &Open(670);
     EXPECT_EQ(ShownCaptions(Grid(*window, "dxtlEstimate")).front(), "项目名称");
     EXPECT_EQ(Find<TKvComboBox>(*window, "cboBranch").GetAsString(), "1");
+}
+
+TEST_F(FuturesTest, SettingsThatCannotBeWrittenGiveOneBoxAndKeepWhatWasStored) {
+    const auto change = [](TForm& window, int from, int to) {
+        TurnTo(window, "tsRiskEstimate");
+        DragColumn(Grid(window, "dxtlEstimate"), from, to);
+        TurnTo(window, "tsProductMargin");
+        Click(window, "chkConfidence99");
+    };
+    TForm* window = &Open(670);
+    change(*window, 2, 0);
+    Close(*window);
+    window = &Open(670);
+    change(*window, 0, 2);
+    {
+        const TFullDisk full;
+        Close(*window);
+    }
+    EXPECT_THAT(TakeBoxes(),
+                ElementsAre(testing::AllOf(StartsWith("期货预警的设置未能保存：无法写入文件"),
+                                           testing::EndsWith(std::strerror(EFBIG)))));
+
+    window = &Open(670);
+    EXPECT_EQ(ShownCaptions(Grid(*window, "dxtlEstimate")).front(), "项目名称");
+    EXPECT_TRUE(Find<TKvCheckBox>(*window, "chkConfidence99").Checked());
 }
 
 TEST_F(FuturesTest, WithoutADepartmentOrTheConfigurationNothingIsAskedFor) {

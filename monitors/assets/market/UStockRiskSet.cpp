@@ -1,5 +1,6 @@
 #include "monitors/assets/market/UStockRiskSet.h"
 
+#include "framework/monitor/ControlStates.h"
 #include "services/Kvutilsx.h"
 #include "services/ModuleServices.h"
 #include "services/reference/AllStockCodes.h"
@@ -110,8 +111,10 @@ TModalResult TfrmStockRiskSet::EditTotal(int branchId, std::string_view stockTyp
 }
 
 void TfrmStockRiskSet::FormClose() {
+    std::vector<TNotifyEvent> steps;
     for (const TStockRiskGrid* grid : {&dxtlLoss1, &dxtlProfit1, &dxtlLoss2, &dxtlProfit2})
-        grid->SaveLayout();
+        steps.push_back([grid] { grid->SaveLayout(); });
+    SaveWindowSettings(*this, steps);
 }
 
 TLayout TfrmStockRiskSet::Buttons(TButton& add, TButton& modify, TButton& remove, TButton& cancel) {

@@ -32,7 +32,8 @@ TfrmStockShakeQuery::TfrmStockShakeQuery(TComponent& owner, TPurpose purpose)
     kvtk300.OnExit = [this] { kvtk300Exit(); };
     hcbx300.OnClick = [this] { hcbx300Click(); };
     KvBitBtn1.OnClick = [this] {
-        SaveControlStates(GetIniFileName(), *this, StoredClasses);
+        SaveWindowSettings(*this,
+                           {[this] { SaveControlStates(GetIniFileName(), *this, StoredClasses); }});
         Close(mrOk);
     };
     RestoreControlStates(GetIniFileName(), *this, StoredClasses);

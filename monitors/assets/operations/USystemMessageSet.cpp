@@ -68,7 +68,7 @@ TFunc6843 TfrmSystemMessageSet::Conditions() const {
 }
 
 void TfrmSystemMessageSet::SaveStates() {
-    SaveControlStates(RegistryRoot, *this, StoredClasses);
+    SaveWindowSettings(*this, {[this] { SaveControlStates(RegistryRoot, *this, StoredClasses); }});
 }
 
 void TfrmSystemMessageSet::FormShow() {

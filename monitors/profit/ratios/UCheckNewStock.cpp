@@ -1,5 +1,6 @@
 #include "monitors/profit/ratios/UCheckNewStock.h"
 
+#include "framework/monitor/ControlStates.h"
 #include "platform/forms/Application.h"
 #include "platform/system/Numbers.h"
 #include "services/reference/SysConfig.h"
@@ -89,5 +90,5 @@ void TfrmCheckNewStock::LookUpAccountNames() {
 }
 
 void TfrmCheckNewStock::FormDestroy() {
-    FWrapper.SaveLayout(*this, LayoutIndex);
+    SaveWindowSettings(*this, {[this] { FWrapper.SaveLayout(*this, LayoutIndex); }});
 }

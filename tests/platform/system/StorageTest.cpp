@@ -10,9 +10,16 @@
 
 #include <gmock/gmock.h>
 
+#include <cstring>
+#include <filesystem>
+#include <functional>
 #include <random>
 
+namespace fs = std::filesystem;
+using testing::AllOf;
+using testing::EndsWith;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 namespace {
 
@@ -42,9 +49,9 @@ protected:
 TEST_F(Storage, RegistryNamesIgnoreCaseAndKeysAreErasedWhole) {
     const TRegistryKey key("Root\\Grid\\");
     EXPECT_FALSE(key.Exists());
-    EXPECT_TRUE(key.SubKey("Columns").WriteInteger("Width", -3));
-    EXPECT_TRUE(key.WriteString("Columns", "text"));
-    EXPECT_TRUE(TRegistryKey("Root\\Grid2").Create());
+    key.SubKey("Columns").WriteInteger("Width", -3);
+    key.WriteString("Columns", "text");
+    TRegistryKey("Root\\Grid2").Create();
 
     EXPECT_EQ(TRegistryKey("\\ROOT\\grid\\columns").ReadInteger("WIDTH"), -3);
     EXPECT_EQ(key.ReadInteger("columns", 7), 7);
@@ -56,7 +63,7 @@ TEST_F(Storage, RegistryNamesIgnoreCaseAndKeysAreErasedWhole) {
 TEST_F(Storage, RegistryTakesAnyNameAndValueAndStaysInItsFolder) {
     const TRegistryKey key("/opt/" + std::string(300, 'x') + "/KvGear.ini\\..\\..\\..");
     for (const std::string& text : AwkwardTexts)
-        ASSERT_TRUE(key.WriteString(text, text));
+        key.WriteString(text, text);
     for (const std::string& text : AwkwardTexts)
         EXPECT_EQ(key.ReadString(text, "missing"), text);
 
@@ -66,13 +73,23 @@ TEST_F(Storage, RegistryTakesAnyNameAndValueAndStaysInItsFolder) {
     EXPECT_TRUE(FileExists(Folder + "outside"));
 }
 
-TEST_F(Storage, RegistryThatCannotBeWrittenSaysSoAndReadsAsEmpty) {
+TEST_F(Storage, RegistryThatCannotBeWrittenSaysWhyAndKeepsWhatItHas) {
     const TRegistryKey key("Root");
     key.WriteInteger("n", 1);
+    {
+        const TFullDisk full;
+        EXPECT_THAT(FailureOf([&] { key.WriteInteger("n", 2); }),
+                    AllOf(StartsWith("无法写入文件" + Folder + "settings/registry/root/n.value："),
+                          EndsWith(std::strerror(EFBIG))));
+    }
+    EXPECT_EQ(key.ReadInteger("n"), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(Folder + "settings/registry/root"), {}), 1);
+
     WriteBytes(Folder + "no folder", "");
     SetSettingsDirectory(Folder + "no folder");
-    EXPECT_FALSE(key.Create());
-    EXPECT_FALSE(key.WriteInteger("n", 2));
+    for (const auto& write :
+         {std::function([&] { key.Create(); }), std::function([&] { key.WriteInteger("n", 2); })})
+        EXPECT_THAT(FailureOf(write), StartsWith("无法写入文件" + Folder + "no folder/registry/"));
     EXPECT_EQ(key.ReadInteger("n", 9), 9);
 }
 
