@@ -20,7 +20,8 @@ std::string TWorkgroup::GetName(int workgroupId) const {
 }
 
 int TWorkgroup::GetBranchId(int workgroupId) const {
-    return StrToIntDef(ReadColumn("l_branch_id", workgroupId, LookUpFailed).value_or(""), -1);
+    const auto branch = ReadColumn("l_branch_id", workgroupId, LookUpFailed);
+    return branch ? TryReplyInt(*branch).value_or(-1) : -1;
 }
 
 bool TWorkgroup::Exists(int workgroupId) const {

@@ -104,10 +104,18 @@ std::string TPack::Bytes() const {
     return bytes;
 }
 
-int TField::GetAsInteger() const {
-    if (const auto number = TryStrToInt(FText))
+std::optional<int> TryReplyInt(std::string_view text) {
+    if (const auto number = TryStrToInt(text))
+        return number;
+    if (const auto number = TryStrToFloat(text))
+        return static_cast<int>(std::clamp<double>(*number, INT_MIN, INT_MAX));
+    return std::nullopt;
+}
+
+int ReplyInt(std::string_view text) {
+    if (const auto number = TryReplyInt(text))
         return *number;
-    return static_cast<int>(std::clamp<double>(GetAsFloat(), INT_MIN, INT_MAX));
+    return StrToInt(text); // which raises
 }
 
 double TField::GetAsFloat() const {

@@ -47,14 +47,20 @@ private:
     std::array<TPackSection, 4> FSections;
 };
 
+/// How every integer of a reply is read, also once it stands in a grid: without its fraction, so
+/// that "5.0000" is 5, and held to the range of an int. Nothing when the text is no number.
+std::optional<int> TryReplyInt(std::string_view text);
+/// The same; raises EConvertError on a text that is no number.
+int ReplyInt(std::string_view text);
+
 /// An item of a packet; it points into its reader.
 class TField {
 public:
     explicit TField(std::string_view text) : FText(text) {}
 
     std::string_view GetAsString() const { return FText; }
-    /// Without its fraction, and held to the range of an int. What is no number gives 0.
-    int GetAsInteger() const;
+    /// As TryReplyInt reads it; what is no number gives 0.
+    int GetAsInteger() const { return TryReplyInt(FText).value_or(0); }
     /// What is no number gives 0.
     double GetAsFloat() const;
     /// The zero character for an empty item.

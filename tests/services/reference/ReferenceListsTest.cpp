@@ -197,6 +197,14 @@ TEST_F(ReferenceListsTest, AReviewNeedsBothItsSwitchAndItsFlag) {
     EXPECT_TRUE(IsBusinCheckEnabled(BusinFlag::DeleteThreshold, TReview::Other));
 }
 
+TEST_F(ReferenceListsTest, AnAccountsDepartmentIsReadAsEveryIntegerOfAReply) {
+    const std::pair<const char*, int> cases[] = {{"5.0000", 5}, {" 7", 7}, {"", -1}, {"x", -1}};
+    for (const auto& [text, branch] : cases) {
+        Client.Answer(6900, ReplyRows({"l_branch_id"}, {{text}}));
+        EXPECT_EQ(GetWorkgroup().GetBranchId(201), branch) << text;
+    }
+}
+
 TEST_F(ReferenceListsTest, OnlyAConfigurationTextMatchesAnyOwner) {
     Server.Execute("insert into sysconfig (config_id, int_config, str_config, l_branch_id)"
                    " values (7, 42, '甲', 5)");
