@@ -2,6 +2,7 @@
 
 #include "platform/forms/Graphics.h"
 #include "platform/system/Numbers.h"
+#include "services/server/Packetx.h"
 
 #include <algorithm>
 #include <optional>
@@ -37,7 +38,7 @@ const TLevel& FindLevel(auto TLevel::*field, auto value) {
 } // namespace
 
 std::string_view AlertLevelName(std::string_view code) {
-    return NameOf(AlertLevel{StrToInt(code)});
+    return NameOf(AlertLevel{ReplyInt(code)});
 }
 
 std::string_view NameOf(AlertLevel level) {

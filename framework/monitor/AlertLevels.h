@@ -17,7 +17,8 @@ enum class AlertLevel {
     BeyondClientNotice = 9,
 };
 
-/// "未知" for a code without a name. Raises EConvertError on a text that is no integer.
+/// "未知" for a code without a name. The code is read as a reply's integer; a text that is no
+/// number raises EConvertError.
 std::string_view AlertLevelName(std::string_view code);
 std::string_view NameOf(AlertLevel level);
 

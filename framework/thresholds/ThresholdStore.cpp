@@ -127,7 +127,7 @@ bool TThresholdStore::IsSameRation(std::string_view selection) const {
         Concat("  select l_count = count(*) from ( select distinct * from ( select l_value,",
                ValueField(*this), " from kvdatrun2..alertset where ", Owner.IdField, " in ( ",
                Join(literals, ","), ")    and l_key = ", IntToStr(Kind), " ) a ) b"));
-    const int count = StrToInt(reply.Front().Text("l_count"));
+    const int count = ReplyInt(reply.Front().Text("l_count"));
     // A first owner without a set would show zeros, and hide the set that the others have.
     return count == 0 || (count == std::ssize(Levels) && !Read(ids.front()).empty());
 }

@@ -113,7 +113,7 @@ std::string TFrmAlertSet::ThresholdsSql(const TAlertKind& kind, int objectId) co
 }
 
 std::string TFrmAlertSet::IdOfRow(int row) const {
-    return IntToStr(StrToInt(dxtlAlertSet.GetFieldByName(dxtlAlertSet.Lines()[row], "l_id")));
+    return IntToStr(ReplyInt(dxtlAlertSet.GetFieldByName(dxtlAlertSet.Lines()[row], "l_id")));
 }
 
 void TFrmAlertSet::ShowEditor(TAction action, std::string_view kindList, std::string_view id) {

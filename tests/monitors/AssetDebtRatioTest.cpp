@@ -71,6 +71,14 @@ TEST_F(AssetDebtRatioTest, ALevelThatTheCompanyHasNotNamedKeepsItsStandardName) 
     EXPECT_THAT(ShownColumn(Accounts(window), "当前状态"), ElementsAre("客户通知", "超出客户通知"));
 }
 
+TEST_F(AssetDebtRatioTest, StatusesAreReadAsEveryIntegerOfAReply) {
+    TForm& window = OpenReady();
+    Click(window, "chkAlert");
+    Query(window, {"status=5.0000", "status=9.0000", "status=0.0000"});
+    EXPECT_THAT(ShownColumn(Accounts(window), "当前状态"), ElementsAre("客户通知", "超出客户通知"));
+    EXPECT_THAT(TakeBoxes(), IsEmpty());
+}
+
 TEST_F(AssetDebtRatioTest, TheFiltersDecideWhichRowsShow) {
     TForm& window = OpenReady();
     const struct {

@@ -65,7 +65,7 @@ TEST_F(QuotedRepurchaseTest, RefreshListsEveryCouponWithinTheDays) {
     TForm& window = Open(690);
     EXPECT_THAT(Client.SentTo(6730), IsEmpty());
     TStringList rows{"", "status=-1"};
-    for (const char* days : {"5", "0", "6", "-2", "", "1.5", "1"})
+    for (const char* days : {"5", "0", "6", "-2", "", "1.5", "1", "5.0000"})
         rows.push_back(Concat("vc_stock_code=B", days, " l_remind_dispose=", days));
     Client.Answer(6730, ReplyLike(PledgedBond, rows));
     Click(window, "hcbxDeposeAlert");
@@ -85,12 +85,13 @@ TEST_F(QuotedRepurchaseTest, RefreshListsEveryCouponWithinTheDays) {
     EXPECT_EQ(RowColor(grid, 0), clPurple);
     EXPECT_EQ(ShownColumn(grid, "状态").at(1), "未知");
     EXPECT_THAT(NoticeTexts(window), ElementsAre("以下证券付息日剩余天数已在设置值：\n\r\n\r"
-                                                 "乙  B5\n\r乙  B0\n\r乙  B-2\n\r乙  B1\n\r"));
+                                                 "乙  B5\n\r乙  B0\n\r乙  B-2\n\r乙  B1.5\n\r"
+                                                 "乙  B1\n\r乙  B5.0000\n\r"));
 
     Client.Answer(6730, ServerError(3, "忙"));
     Click(window, "hbtnPopulate");
     EXPECT_THAT(TakeBoxes(), ElementsAre("查询库内质押券情况出错执行6730:[3]忙"));
-    EXPECT_EQ(grid.Count(), 9);
+    EXPECT_EQ(grid.Count(), 10);
 }
 
 TEST_F(QuotedRepurchaseTest, EachWindowHasItsOwnConditionsAndTheyAreStored) {

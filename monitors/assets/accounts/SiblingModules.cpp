@@ -7,6 +7,7 @@
 #include "services/ModuleServices.h"
 #include "services/reference/OperatorScope.h"
 #include "services/reference/Workgroups.h"
+#include "services/server/Packetx.h"
 
 namespace {
 
@@ -48,14 +49,14 @@ bool Call(const TSiblingEntry& entry, Texts... texts) {
 } // namespace
 
 void OpenClearanceSale(const std::string& accountId) {
-    const std::string account = IntToStr(StrToInt(accountId));
+    const std::string account = IntToStr(ReplyInt(accountId));
     if (!OpScope().HasMenuRight(MenuRight::ClearanceSale))
         return ShowInformation("没有新清仓卖出【382】的菜单权限！");
     Call(ClearanceSale, account.c_str());
 }
 
 void OpenRiskSettings(const std::string& accountId, int callerMenuId) {
-    const int account = StrToIntDef(accountId, -1);
+    const int account = TryReplyInt(accountId).value_or(-1);
     const int branch = GetWorkgroup().GetBranchId(account);
     if (!GetWorkgroup().Exists(account) || branch == -1)
         return ShowInformation("资金帐号或者部门不存在！");

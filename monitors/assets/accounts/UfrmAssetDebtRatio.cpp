@@ -28,7 +28,7 @@ constexpr const char* Formulas = "0 使用期初投入作为负债:\r\n"
                                  "    资产负债比 = 总资产/(优先资金+到期利息)";
 
 std::string OwnLevelName(std::string_view code) {
-    const int level = StrToInt(code);
+    const int level = ReplyInt(code);
     return AlertLevel{level} == AlertLevel::BeyondClientNotice ? "超出" + DictLevelNames.Caption(5)
                                                                : DictLevelNames.Caption(level);
 }
@@ -82,7 +82,7 @@ TColumns Columns(const TKvEdit& maintenanceRatio) {
 }
 
 bool AboveNormal(const TRow& row) {
-    return StrToInt(row.Text("status")) >= 1;
+    return ReplyInt(row.Text("status")) >= 1;
 }
 
 } // namespace

@@ -20,7 +20,7 @@ constexpr const char* AccountsHeader = "以下资金帐号达到设置值：";
 int RiskBranchIndex, MarginBranchIndex, ProjectBranchIndex;
 
 TCellFormat LevelAmong(const TStatusName& names) {
-    return Converted([&names](std::string_view code) { return names.Caption(StrToInt(code)); });
+    return Converted([&names](std::string_view code) { return names.Caption(ReplyInt(code)); });
 }
 
 const TStatusName FixedLevelNames = StandardLevelNames();

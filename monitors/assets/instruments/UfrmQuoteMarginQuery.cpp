@@ -97,7 +97,7 @@ void TfrmQuoteMarginQuery::AnnounceCoupons() {
     const int horizon = KvEdit1.GetAsInteger();
     std::string bonds;
     for (const int row : dxtlQuoteMargin.ShownRows()) {
-        const auto daysLeft = TryStrToInt(dxtlQuoteMargin.Field(row, "l_remind_dispose"));
+        const auto daysLeft = TryReplyInt(dxtlQuoteMargin.Field(row, "l_remind_dispose"));
         if (daysLeft && *daysLeft <= horizon)
             bonds += Concat(dxtlQuoteMargin.Field(row, "vc_workgroup_name"), "  ",
                             dxtlQuoteMargin.Field(row, "vc_stock_code"), "\n\r");

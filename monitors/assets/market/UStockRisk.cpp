@@ -181,8 +181,8 @@ TRiskKey TfrmStockRisk::StockAt(int row) {
     const auto value = [&](const char* field) {
         return Trim(dxtlStockAlert.Wrapper().GetRowValue(row, field));
     };
-    return {.BranchId = StrToIntDef(value("l_branch_id"), -1),
-            .ProjectId = StrToIntDef(value("l_project_id"), -1),
+    return {.BranchId = TryReplyInt(value("l_branch_id")).value_or(-1),
+            .ProjectId = TryReplyInt(value("l_project_id")).value_or(-1),
             .ExchangeType = value("c_exchange_type"),
             .StockCode = value("vc_stock_code")};
 }
@@ -194,7 +194,7 @@ void TfrmStockRisk::dxtlStockAlertClick() {
 
 void TfrmStockRisk::dxtlTotalAlertClick() {
     if (const auto row = SoleSelectedRow(dxtlTotalAlert)) {
-        FClickedBranchId = StrToIntDef(dxtlTotalAlert.Field(*row, "l_branch_id"), -1);
+        FClickedBranchId = TryReplyInt(dxtlTotalAlert.Field(*row, "l_branch_id")).value_or(-1);
         FClickedStockType = dxtlTotalAlert.Field(*row, "vc_stocktype_caption");
     }
 }

@@ -99,7 +99,7 @@ std::optional<TTradeableDate> TFrmValueControlQuery::CurrentRecord() {
         return std::nullopt;
     }
     const auto value = [&](const char* field) { return grid.Wrapper().GetRowValue(*row, field); };
-    return TTradeableDate{StrToInt(value("l_tradeable_date")), StrToInt(value("l_workgroup_id")),
+    return TTradeableDate{ReplyInt(value("l_tradeable_date")), ReplyInt(value("l_workgroup_id")),
                           value("c_exchange_type"), value("vc_stock_code"), value("vc_reserve")};
 }
 

@@ -99,7 +99,8 @@ bool QueryMessages(TMonitorGrid& grid, TAction action, TFunc6843 query) {
 /// Without statuses, all of them.
 TReply QuerySubscribers(std::string_view date, std::string_view serialNo,
                         std::string_view statuses = {}) {
-    const char* database = StrToIntDef(date, 0) == GetSysInitDate() ? "kvdatrun2" : "kvdathis2";
+    const char* database =
+        TryReplyInt(date).value_or(0) == GetSysInitDate() ? "kvdatrun2" : "kvdathis2";
     std::string sql = Concat(
         " select a.*, b.vc_op_name,c.vc_branch_name from ", database, "..msgsubscribe a,",
         " kvdatrun2..operators b ,kvdatrun2..branch c ",
@@ -264,7 +265,7 @@ void TfrmSystemMessage::btnDelClick() {
     const bool forAll = FGridInFocus == &dxTLSysQryTotal;
     const std::string date = value("l_date");
     const std::string serialNo = value("l_msg_serial_no");
-    const int subscriber = forAll ? EverySubscriber : StrToInt(value("l_subscribe_op"));
+    const int subscriber = forAll ? EverySubscriber : ReplyInt(value("l_subscribe_op"));
     const bool cancelledForOne = !forAll && TrimView(value("c_msg_status")) == Cancelled;
     const std::string message = Concat("发给【", forAll ? "所有人" : value("vc_op_name"),
                                        "】的日期为", date, "，编号为", serialNo, "的消息");
@@ -278,7 +279,7 @@ void TfrmSystemMessage::btnDelClick() {
     if (forAll && IsCancelledForAll(date, serialNo))
         return ShowInformation(message + "已经全部被作废，此操作无效！");
 
-    CancelMessage(StrToInt(date), StrToInt(serialNo), subscriber);
+    CancelMessage(ReplyInt(date), ReplyInt(serialNo), subscriber);
     ShowInformation("作废操作成功！");
     dxTLSysQryTotalClick();
 }

@@ -13,7 +13,7 @@ enum class TAction { Confirm = 1, Cancel = 3 };
 
 /// Raises ECallError.
 void ValidateSet(TAction action, const TLevelPage& page, std::string_view line) {
-    const int id = StrToIntDef(page.Grid.GetFieldByName(line, page.Level.IdField), 0);
+    const int id = TryReplyInt(page.Grid.GetFieldByName(line, page.Level.IdField)).value_or(0);
     const std::string code = page.Grid.GetFieldByName(line, "vc_stock_code");
 
     Request request(SetConfirmation);

@@ -82,7 +82,7 @@ TfrmCheckNewStock::TfrmCheckNewStock(TComponent& owner, const TReply& newStocks)
 void TfrmCheckNewStock::LookUpAccountNames() {
     std::map<int, std::string> names;
     for (int row = 0; row < dxtlNewStock.Count(); ++row) {
-        const int id = StrToIntDef(FWrapper.GetRowValue(row, "l_workgroup_id"), 0);
+        const int id = TryReplyInt(FWrapper.GetRowValue(row, "l_workgroup_id")).value_or(0);
         if (!names.contains(id))
             names[id] = GetWorkgroup().GetName(id);
         FWrapper.SetNodeText(row, "vc_workgroup_name", names[id]);

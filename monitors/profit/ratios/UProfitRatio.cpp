@@ -224,7 +224,7 @@ TReply TfrmProfitRatio::QueryProfit(const TLevelPage& page) {
 
 bool TfrmProfitRatio::AboveNormal(const TRow& row, const TStringList& levelFields) const {
     return std::ranges::any_of(levelFields, [&](const std::string& field) {
-        return StrToInt(field == "float_status" ? FFloatLevel : row.Text(field)) >= 1;
+        return ReplyInt(field == "float_status" ? FFloatLevel : row.Text(field)) >= 1;
     });
 }
 

@@ -41,7 +41,7 @@ std::string UnlessZero(std::string_view text) {
 }
 
 std::string ConfirmationText(std::string_view code) {
-    const int status = StrToInt(code);
+    const int status = ReplyInt(code);
     return std::string(status == 0 ? "" : status == 1 ? Confirmed : "未确认");
 }
 

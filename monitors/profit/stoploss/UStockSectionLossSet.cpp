@@ -145,8 +145,8 @@ void TfrmStockSectionLossSet::Prefill(const TObjectLevel& holder, const TCells& 
     tab.Sheet.Activate();
     (OfAccounts(tab) ? FProjects : FAccounts).Sheet.SetVisible(false);
     if (FBaseDrift) {
-        const std::string date = cell("l_base_date");
-        kvedtBaseDate.SetText(IsValidDate(StrToIntDef(date, 0)) ? date : "");
+        const auto date = TryReplyInt(cell("l_base_date"));
+        kvedtBaseDate.SetText(date && IsValidDate(*date) ? IntToStr(*date) : "");
         kvedtBasePrice.SetText(EmptyToZero(cell("en_base_price")));
         kvedtMaxPrice.SetText(cell("en_max_close_price"));
     }

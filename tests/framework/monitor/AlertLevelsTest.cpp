@@ -25,6 +25,7 @@ TEST(AlertLevels, EachCodeHasItsNameRankAndColour) {
         EXPECT_EQ(AlertLevelRank(name), rank) << name;
         EXPECT_EQ(font.Color, color) << name;
     }
+    EXPECT_EQ(AlertLevelName("3.0000"), "警戒");
     EXPECT_THROW(AlertLevelName(""), EConvertError);
     EXPECT_THROW(AlertLevelName("警戒"), EConvertError);
 }
