@@ -2,6 +2,8 @@
 
 #include "platform/forms/Boxes.h"
 
+#include <algorithm>
+
 bool RequireSelection(const TdxTreeList& grid) {
     if (!grid.SelectedRows().empty())
         return true;
@@ -15,7 +17,7 @@ std::optional<int> CurrentRow(const TdxTreeList& grid) {
     if (rows.empty())
         return std::nullopt;
     const int focused = grid.FocusedRow();
-    return focused >= 0 ? focused : rows.front();
+    return std::ranges::find(rows, focused) != rows.end() ? focused : rows.front();
 }
 
 std::optional<int> SoleSelectedRow(const TdxTreeList& grid) {

@@ -85,6 +85,14 @@ TEST_F(ValueControlQueryTest, OfSeveralSelectedRowsTheCurrentOneIsChangedAndDele
     Click(window, "hbtnKvbtnMarginGroupDele");
     EXPECT_EQ(Records(window), "20240101甲 20240202乙 20240101丙 20240101丁");
     EXPECT_THAT(TakeBoxes(), ElementsAre("删除证券解禁日期成功"));
+
+    // A second Ctrl-click deselects row 3 but leaves the focus there: row 0 alone is highlighted.
+    ClickRow(Dates(window), 0);
+    ClickRow(Dates(window), 3, THeld::Ctrl);
+    ClickRow(Dates(window), 3, THeld::Ctrl);
+    Click(window, "hbtnKvbtnMarginGroupDele");
+    EXPECT_EQ(Records(window), "20240202乙 20240101丙 20240101丁");
+    EXPECT_THAT(TakeBoxes(), ElementsAre("删除证券解禁日期成功"));
 }
 
 TEST_F(ValueControlQueryTest, ARecordCannotTakeTheDateOfAnother) {

@@ -213,7 +213,7 @@ void TfrmStockRisk::btnCalClick() {
     TMonitorGrid& grid = dxtlStockAlert;
     if (!RequireSelection(grid))
         return;
-    const int focused = grid.FocusedRow();
+    const int focused = *CurrentRow(grid);
     const TRiskKey stock = StockAt(focused);
     TfrmStockRiskCalculate dialog(
         Application(), {.ProjectId = grid.Field(focused, "l_project_id"),

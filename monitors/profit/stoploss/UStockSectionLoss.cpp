@@ -1,5 +1,6 @@
 #include "monitors/profit/stoploss/UStockSectionLoss.h"
 
+#include "framework/grid/Selection.h"
 #include "monitors/profit/stoploss/ScopeLists.h"
 #include "monitors/profit/stoploss/UStockSectionLossSet.h"
 #include "platform/forms/Application.h"
@@ -109,7 +110,7 @@ void TfrmStockSectionLoss::SetUpPage(TPage& page) {
     grid.SetShowFooter(true);
     grid.SetPopupMenu(GridMenu);
     grid.OnDblClick = [&] {
-        OpenThresholdDialog(grid.SelectedRows().empty() ? -1 : grid.FocusedRow());
+        OpenThresholdDialog(CurrentRow(grid).value_or(-1));
     };
     grid.OnCustomDrawCell = [&](TCellPaint& cell) {
         const auto reached = page.Reached.find(HoldingKey(CellsOf(grid, cell.Row), page.Level));
