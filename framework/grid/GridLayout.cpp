@@ -1,5 +1,6 @@
 #include "framework/grid/GridLayout.h"
 
+#include "framework/monitor/ControlStates.h"
 #include "platform/system/Numbers.h"
 #include "platform/system/Registry.h"
 #include "services/HostContext.h"
@@ -49,24 +50,17 @@ void LoadGridLayout(TdxTreeList& grid, std::string_view formName, int index, int
     const std::string path = GridKeyPath(formName, grid, index);
     const TRegistryKey own(RegistryRoot + path);
     TRegistryKey source = own;
-    // While the window opens, what cannot be written waits for the next opening: the window works
-    // on without it.
-    const auto tryToWrite = [](const std::function<void()>& write) {
-        try {
-            write();
-        } catch (const Exception&) {
-        }
-    };
+    // Writes made here are not told when they fail (SaveWhileOpening).
     if (!own.Exists()) {
         // A new instance of the host starts from the shared font size and fixed columns.
-        tryToWrite([&] { own.WriteInteger("ColumnsVersion", columnsVersion); });
+        SaveWhileOpening([&] { own.WriteInteger("ColumnsVersion", columnsVersion); });
         source = TRegistryKey(Concat(BaseRegistryRoot, path));
     }
     const int fontSize = source.ReadInteger("FontSize", DefaultFontSize);
     const int lastFixed = source.ReadInteger("SplitCol", NoFixedColumn);
     if (columnsVersion != 0 && columnsVersion != source.ReadInteger("ColumnsVersion")) {
         // Only in the own key: the shared one still holds a layout of its old version.
-        tryToWrite([&] {
+        SaveWhileOpening([&] {
             own.WriteInteger("ColumnsVersion", columnsVersion);
             grid.SaveToRegistry(own.Path());
         });

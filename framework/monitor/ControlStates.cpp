@@ -167,6 +167,13 @@ void SaveWindowSettings(const TForm& window, const std::vector<TNotifyEvent>& st
         ShowError(Concat(Trim(window.Caption()), "的设置未能保存：", *firstFailure));
 }
 
+void SaveWhileOpening(const TNotifyEvent& step) {
+    try {
+        step();
+    } catch (const Exception&) {
+    }
+}
+
 void SaveControlStates(std::string_view keyPrefix, TComponent& form, std::string_view classFilter) {
     ForEachControl(form, classFilter, [&](TComponent& control, const TRule& rule) {
         const auto key = KeyOf(keyPrefix, form, control);

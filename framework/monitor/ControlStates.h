@@ -16,6 +16,10 @@ class TForm;
 /// failure is told in one error box.
 void SaveWindowSettings(const TForm& window, const std::vector<TNotifyEvent>& steps);
 
+/// Runs a step that keeps a setting while a window opens. What cannot be written then is not
+/// told: the window works on without it, and the next opening tries again.
+void SaveWhileOpening(const TNotifyEvent& step);
+
 /// In the registry, below the prefix and the form's class.
 void SaveControlStates(std::string_view keyPrefix, TComponent& form, std::string_view classFilter);
 /// A control with nothing stored under the prefix takes what is stored below the root without a

@@ -1,6 +1,7 @@
 #include "entry/Entry.h"
 
 #include "standin/host/HostMenu.h"
+#include "tests/support/Files.h"
 #include "tests/support/MonitorTest.h"
 
 #include <QAction>
@@ -57,6 +58,21 @@ TEST_F(EntryTest, EveryWindowOpensAndTicksForAnOperatorWithFewRights) {
             TForm& window = Open(command.MenuId);
             Time.Advance(61s);
             Close(window);
+            EXPECT_THAT(TakeBoxes(), IsEmpty()) << command.MenuId;
+        }
+}
+
+TEST_F(EntryTest, EveryWindowOpensOnAFullDiskWithoutABox) {
+    SetSwitch(5, 28, false);
+    for (const THostMenu& menu : HostMenus())
+        for (const THostCommand& command : menu.Commands) {
+            TForm* window = nullptr;
+            {
+                const TFullDisk full;
+                window = &Open(command.MenuId);
+                EXPECT_THAT(TakeBoxes(), IsEmpty()) << command.MenuId;
+            }
+            Close(*window);
             EXPECT_THAT(TakeBoxes(), IsEmpty()) << command.MenuId;
         }
 }

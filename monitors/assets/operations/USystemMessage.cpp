@@ -1,5 +1,6 @@
 #include "monitors/assets/operations/USystemMessage.h"
 
+#include "framework/monitor/ControlStates.h"
 #include "platform/forms/Application.h"
 #include "services/Kvutilsx.h"
 #include "services/ModuleServices.h"
@@ -156,7 +157,7 @@ void TfrmSystemMessage::OpenOwnMessages() {
 
     dxtlSystemMessage.Define(OwnColumns, Wrapped);
     TfrmSystemMessageSet dialog(*this, FPeriod);
-    dialog.SaveStates();
+    SaveWhileOpening([&] { dialog.StoreStates(); });
     QueryMessages(dxtlSystemMessage, OwnMessages, dialog.Conditions());
     hedSecondValidate();
 }

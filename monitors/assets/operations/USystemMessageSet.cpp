@@ -40,7 +40,7 @@ TfrmSystemMessageSet::TfrmSystemMessageSet(TComponent& owner, TPeriod period)
             box->SetValueWidth(40);
     hccmbBranchID.OnChange = hccmbBranchID.OnExit = [this] { hccmbBranchIDChange(); };
     hccmbProjectID.OnChange = hccmbProjectID.OnExit = [this] { hccmbProjectIDChange(); };
-    btnOK.OnClick = [this] { SaveStates(); };
+    btnOK.OnClick = [this] { SaveWindowSettings(*this, {[this] { StoreStates(); }}); };
 
     FillMessageKinds(hccmbMsgID.EditItems());
     Dictionary().FillItems(Dict::MessageLevel, hccmbMsgLevel.EditItems());
@@ -67,8 +67,8 @@ TFunc6843 TfrmSystemMessageSet::Conditions() const {
     return query;
 }
 
-void TfrmSystemMessageSet::SaveStates() {
-    SaveWindowSettings(*this, {[this] { SaveControlStates(RegistryRoot, *this, StoredClasses); }});
+void TfrmSystemMessageSet::StoreStates() {
+    SaveControlStates(RegistryRoot, *this, StoredClasses);
 }
 
 void TfrmSystemMessageSet::FormShow() {

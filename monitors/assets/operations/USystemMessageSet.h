@@ -17,7 +17,8 @@ public:
 
     TPeriod Period() const { return {hedBeginDate.Date(), hedEndDate.Date()}; }
     TFunc6843 Conditions() const;
-    void SaveStates();
+    /// Raises when they cannot be written.
+    void StoreStates();
 
 private:
     void FormShow() override;
