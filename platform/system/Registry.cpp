@@ -21,7 +21,8 @@ namespace {
 
 constexpr std::size_t MaxNameLength = 200;
 
-/// A name that the file system takes, and that can lead nowhere else.
+/// A name that the file system takes, and that can lead nowhere else. Bytes below 0x20 are
+/// escaped, DEL is not.
 std::string FileNameOf(std::string_view name) {
     std::string fileName;
     for (const char c : LowerCase(name)) {

@@ -41,8 +41,8 @@ constexpr TWatchedKind AlertKinds[] = {
 /// levels, and the figure.
 constexpr std::string_view FloatLevelFields[] = {"alert_ratio1", "alert_ratio2", "alert_ratio3",
                                                  "alert_ratio4", "alert_ratio5", "float_en_ratio"};
-/// Where a reply keeps them. Every row reads them, so they are found once per reply.
-using TFloatColumns = std::array<std::optional<int>, std::size(FloatLevelFields)>;
+// Every row reads them, so they are found once per reply.
+static_assert(std::tuple_size_v<TFloatColumns> == std::size(FloatLevelFields));
 
 TFloatColumns FloatColumnsOf(const TReply& reply) {
     TFloatColumns columns;

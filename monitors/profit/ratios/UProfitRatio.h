@@ -3,6 +3,13 @@
 #include "framework/monitor/AlertNotifier.h"
 #include "framework/monitor/LevelPages.h"
 
+#include <array>
+#include <optional>
+
+/// Where a reply keeps the fields of the one level that the window works out itself: the intervals
+/// of the five levels, and the figure.
+using TFloatColumns = std::array<std::optional<int>, 6>;
+
 /// Total profit and loss from a base date to today, per account, project, department and asset
 /// group.
 class TfrmProfitRatio : public TMonitorForm {
@@ -63,5 +70,5 @@ private:
     /// an unreadable interval.
     std::string_view FFloatLevel;
     /// Where the reply whose lines are being made keeps the fields of that level.
-    std::array<std::optional<int>, 6> FFloatColumns;
+    TFloatColumns FFloatColumns;
 };
