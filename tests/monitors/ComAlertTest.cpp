@@ -30,6 +30,17 @@ TEST_F(ComAlertTest, AsksEachDepartmentWithAnAddressAndForgetsAFaultThatIsOver) 
     EXPECT_THAT(Walk(window), testing::Each(""));
 }
 
+TEST_F(ComAlertTest, DepartmentNumbersWithDecimalsAreAskedAsTheirIntegers) {
+    Client.AnswerSql(
+        "from kvdatrun2..departmentinfo order by",
+        ReplyRows({"l_department_no", "vc_department_no", "vc_department_name"},
+                  {{"1.0000", "0101", "临溪营业部"}, {"2.0000", "0102", "云麓营业部"}}));
+    TForm& window = Open(655);
+    EXPECT_THAT(Walk(window), ElementsAre("", "A^405^N^柜台系统尚未开工^"));
+    EXPECT_THAT(TakeBoxes(), IsEmpty());
+    EXPECT_EQ(Client.SentTo(1007).at(1).Value("Request"), "R||405|0102||0|-666999|0|1|3|2|");
+}
+
 TEST_F(ComAlertTest, FailuresAreShownWithoutTheRelaysMarkers) {
     std::string longest;
     for (int i = 0; i < 128; ++i)

@@ -145,6 +145,14 @@ TEST_F(NetPriceControlTest, EachWindowOwnsItsAccountPageAndStoresItUnderItsOwnMe
     EXPECT_EQ(Find<TEdit>(again, "edtSecond").Text(), "60");
 }
 
+TEST_F(NetPriceControlTest, RightsThatTheServerSendsWithDecimalsShowTheirPages) {
+    Client.AnswerSql("l_menu_id in (678,6781)",
+                     ReplyRows({"l_menu_id"}, {{"678.0000"}, {"6781.0"}}));
+    TForm& window = Open(678);
+    EXPECT_TRUE(Find(window, "tsAssetNetPrice").Visible());
+    EXPECT_TRUE(Find(window, "tsGroupNetPrice").Visible());
+}
+
 TEST_F(NetPriceControlTest, APageWithoutItsRightIsNeitherShownNorAsked) {
     Revoke(678);
     TForm& accountsOnly = Open(678);

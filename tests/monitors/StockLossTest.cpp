@@ -286,6 +286,11 @@ TEST_F(StockLossTest, HoldingsWithoutPricesAreNamedAndTheOthersAnnounced) {
     EXPECT_THAT(TakeBoxes(), IsEmpty());
 }
 
+TEST_F(StockLossTest, TheProjectPagesRightCountsAlsoWithDecimals) {
+    Client.AnswerSql("l_menu_id IN (6631)", ReplyRows({"l_menu_id"}, {{"6631.0000"}}));
+    EXPECT_TRUE(Find(Open(663), "tsProjectStockLoss").Visible());
+}
+
 TEST_F(StockLossTest, WithoutRightsThereIsNoProjectPageNoSettingAndNoImport) {
     TForm& window = Open(663);
     Client.Answer(7199, ServerError(1, "无权限"));

@@ -2,6 +2,7 @@
 
 #include "platform/system/Numbers.h"
 #include "services/reference/OperatorScope.h"
+#include "services/server/Packetx.h"
 #include "services/server/Request.h"
 
 #include <algorithm>
@@ -92,7 +93,10 @@ TfrmNetPriceControl::TfrmNetPriceControl(TComponent& owner)
 void TfrmNetPriceControl::ApplyTabRights() {
     const TStringList granted =
         GetSubMenuRights({MenuRight::ProductNetValues, MenuRight::AccountNetValues});
-    const auto holds = [&](int right) { return std::ranges::count(granted, IntToStr(right)) > 0; };
+    const auto holds = [&](int right) {
+        return std::ranges::any_of(granted,
+                                   [&](const std::string& id) { return TryReplyInt(id) == right; });
+    };
     tsAssetNetPrice.SetVisible(holds(MenuRight::ProductNetValues));
     tsGroupNetPrice.SetVisible(holds(MenuRight::AccountNetValues));
 }

@@ -6,6 +6,7 @@
 #include "platform/system/Lines.h"
 #include "platform/system/Numbers.h"
 #include "services/reference/Departments.h"
+#include "services/server/Packetx.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ void TfrmComAlert::RunCheck() {
     Timer1.SetEnabled(true);
     ReportFailure({}, [this] {
         for (int row = 0; row < hlbdep.Count() && !Closed(); ++row) {
-            const int number = StrToInt(hlbdep.GetDisplayValue(row, NumberColumn));
+            const int number = ReplyInt(hlbdep.GetDisplayValue(row, NumberColumn));
             if (const auto status = QueryDepartment(number))
                 hlbdep.SetValue(row, StatusColumn, *status);
             ProcessMessages();

@@ -178,15 +178,15 @@ TfrmStockLoss::TfrmStockLoss(TComponent& owner)
 }
 
 void TfrmStockLoss::SetChildRights() {
-    const std::string right = IntToStr(MenuRight::ProjectStopLoss);
+    const int right = MenuRight::ProjectStopLoss;
     bool granted = false;
     ReportFailure({}, [&] {
         for (const TRow& row :
              QuerySql(Concat("SET TRANSACTION ISOLATION LEVEL READ UNCOMMITTED select l_menu_id"
                              "    from kvdatrun2..oprights   where l_op_code = ",
-                             IntToStr(HostContext->OpCode), "        AND l_menu_id IN (", right,
-                             ") SET TRANSACTION ISOLATION LEVEL READ COMMITTED ")))
-            granted |= TrimView(row.Text("l_menu_id")) == right;
+                             IntToStr(HostContext->OpCode), "        AND l_menu_id IN (",
+                             IntToStr(right), ") SET TRANSACTION ISOLATION LEVEL READ COMMITTED ")))
+            granted |= TryReplyInt(row.Text("l_menu_id")) == right;
     });
     if (!granted) {
         tsStock.Activate();

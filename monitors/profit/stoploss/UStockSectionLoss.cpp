@@ -109,9 +109,7 @@ void TfrmStockSectionLoss::SetUpPage(TPage& page) {
     grid.SetMultiSelect(true);
     grid.SetShowFooter(true);
     grid.SetPopupMenu(GridMenu);
-    grid.OnDblClick = [&] {
-        OpenThresholdDialog(CurrentRow(grid).value_or(-1));
-    };
+    grid.OnDblClick = [&] { OpenThresholdDialog(CurrentRow(grid).value_or(-1)); };
     grid.OnCustomDrawCell = [&](TCellPaint& cell) {
         const auto reached = page.Reached.find(HoldingKey(CellsOf(grid, cell.Row), page.Level));
         if (reached != page.Reached.end())
