@@ -38,6 +38,7 @@ void FillMessageKinds(TStringList& items, char separator) {
     items.clear();
     ReportFailure("", [&] {
         for (const TRow& row : ReadSql("select l_msg_id, vc_msg_name from kvdatrun2..messageinfo"))
-            items.push_back(MakeLine({row.Text("l_msg_id"), row.Text("vc_msg_name")}, separator));
+            items.push_back(
+                MakeLine({ReplyIntText(row.Text("l_msg_id")), row.Text("vc_msg_name")}, separator));
     });
 }

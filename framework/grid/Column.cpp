@@ -22,7 +22,7 @@ double FloatOf(std::string_view received) {
 
 TCellFormat::TConvert DictionaryText(int dictNo) {
     return [dictNo](std::string_view code) {
-        return dictNo > 0 ? Dictionary().CaptionOf(dictNo, code)
+        return dictNo > 0 ? Dictionary().CaptionOf(dictNo, ReplyIntText(code))
                           : GetIntDictionary().GetCaption(-dictNo, IntegerOf(code));
     };
 }
@@ -83,7 +83,9 @@ TCellFormat DictCaption(int dictNo) {
 
 TCellFormat StatusCaption() {
     return DictCaption(Dict::AlertStatus).ShownAs(Converted([](std::string_view code) {
-        return TrimView(code) == "-1" ? "未知" : Dictionary().CaptionOf(Dict::AlertStatus, code);
+        return TryReplyInt(code) == -1
+                   ? "未知"
+                   : Dictionary().CaptionOf(Dict::AlertStatus, ReplyIntText(code));
     }));
 }
 

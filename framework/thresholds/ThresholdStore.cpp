@@ -15,7 +15,7 @@ const char* ValueField(const TThresholdStore& store) {
 }
 
 std::string IdLiteral(const TThresholdOwner& owner, std::string_view id) {
-    return owner.TextId ? StrToSQLStr(id) : IntToStr(StrToInt(id));
+    return owner.TextId ? StrToSQLStr(id) : IntToStr(ReplyInt(id));
 }
 
 std::string RowsOf(const TThresholdStore& store, std::string_view id) {

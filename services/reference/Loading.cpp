@@ -13,6 +13,11 @@ std::optional<std::string> LookUp(std::string_view column, std::string_view rows
 void FillFromReply(TStringList& list, const TReply& reply, std::string_view idColumn,
                    std::string_view nameColumn, char separator) {
     list.clear();
-    for (const TRow& row : reply)
-        list.push_back(MakeLine({row.Text(idColumn), row.Text(nameColumn)}, separator));
+    // Integer ids ("l_...") as the other lists and the requests have them; codes stay as they came.
+    const bool integerIds = idColumn.starts_with("l_");
+    for (const TRow& row : reply) {
+        const std::string_view id = row.Text(idColumn);
+        list.push_back(MakeLine(
+            {integerIds ? ReplyIntText(id) : std::string(id), row.Text(nameColumn)}, separator));
+    }
 }

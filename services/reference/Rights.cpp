@@ -36,7 +36,7 @@ std::string TOperatorScope::GetMenuRights(int first, int last) const {
     std::string ids;
     ReportFailure("读取菜单信息出错：", [&] {
         for (const TRow& row : QuerySql(MenuRightsQuery(OpCode, range)))
-            ids += Concat(TrimView(row.Text("l_menu_id")), ',');
+            ids += Concat(TrimView(ReplyIntText(row.Text("l_menu_id"))), ',');
     });
     return ids;
 }
@@ -51,7 +51,7 @@ const TStringList& GetSubMenuRights(const std::vector<int>& menuIds) {
     try {
         const auto wanted = Concat("l_menu_id in (", Join(ids, ","), ")");
         for (const TRow& row : CallSql6900(MenuRightsQuery(HostContext->OpCode, wanted)))
-            SubMenuRightList.emplace_back(row.Text("l_menu_id"));
+            SubMenuRightList.push_back(ReplyIntText(row.Text("l_menu_id")));
     } catch (const Exception& failure) {
         ShowWarning(Concat("查询子菜单失败", failure.what()));
     }

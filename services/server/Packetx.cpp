@@ -118,6 +118,13 @@ int ReplyInt(std::string_view text) {
     return StrToInt(text); // which raises
 }
 
+std::string ReplyIntText(std::string_view text) {
+    if (!TryStrToInt(text))
+        if (const auto number = TryReplyInt(text))
+            return IntToStr(*number);
+    return std::string(text);
+}
+
 double TField::GetAsFloat() const {
     return TryStrToFloat(FText).value_or(0);
 }

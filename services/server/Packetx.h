@@ -52,6 +52,9 @@ private:
 std::optional<int> TryReplyInt(std::string_view text);
 /// The same; raises EConvertError on a text that is no number.
 int ReplyInt(std::string_view text);
+/// An integer code or id as lists, dictionaries and requests know it: "5.0000" becomes "5". An
+/// integer text stays as it came, with its blanks and leading zeros, and so does what is no number.
+std::string ReplyIntText(std::string_view text);
 
 /// An item of a packet; it points into its reader.
 class TField {

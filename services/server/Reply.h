@@ -12,7 +12,7 @@ public:
     bool Has(std::string_view name) const { return FSection->FindColumn(name).has_value(); }
 
     std::string_view Text(std::string_view name) const { return Field(name).GetAsString(); }
-    /// "5.0000" is 5. What is no number gives 0: use StrToInt or StrToFloat to raise instead.
+    /// "5.0000" is 5. What is no number gives 0: use ReplyInt or StrToFloat to raise instead.
     int Int(std::string_view name) const { return Field(name).GetAsInteger(); }
     double Float(std::string_view name) const { return Field(name).GetAsFloat(); }
     /// The zero character for an empty value.

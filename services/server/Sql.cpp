@@ -24,7 +24,7 @@ std::string SqlIdList(std::string_view ids) {
     if (numbers.back().empty())
         numbers.pop_back();
     for (std::string& number : numbers)
-        number = IntToStr(StrToInt(number));
+        number = IntToStr(ReplyInt(number));
     return Join(numbers, ",");
 }
 

@@ -286,6 +286,19 @@ TEST_F(StockLossTest, HoldingsWithoutPricesAreNamedAndTheOthersAnnounced) {
     EXPECT_THAT(TakeBoxes(), IsEmpty());
 }
 
+TEST_F(StockLossTest, IdsThatTheServerSendsWithDecimalsAreSavedAsTheirIntegers) {
+    Client.AnswerSql("assetgroup", ReplyRows({"l_assetgroup_id", "vc_assetgroup_name"},
+                                             {{"51.0000", "甲"}, {"52.0000", "乙"}}));
+    Reply({{{"l_assetgroup_id", "52.0000"}, {"en_loss_percent", "5"}}});
+    TForm& window = Open(663);
+    TurnTo(window, "tsAssetGroupStock");
+    Click(window, "btnQuery");
+    ClickRow(Grid(window, "dxtlAssetGroup"), 0);
+    InDialog(window, "btnSet", [&](TForm& dialog) { Click(dialog, "btnSave"); });
+    ASSERT_THAT(Saved(), ElementsAre(testing::EndsWith(",52,1")));
+    EXPECT_THAT(TakeBoxes(), IsEmpty());
+}
+
 TEST_F(StockLossTest, TheProjectPagesRightCountsAlsoWithDecimals) {
     Client.AnswerSql("l_menu_id IN (6631)", ReplyRows({"l_menu_id"}, {{"6631.0000"}}));
     EXPECT_TRUE(Find(Open(663), "tsProjectStockLoss").Visible());

@@ -74,6 +74,15 @@ TEST_F(SuspensionAlertTest, TheNoticeListsFourRowsAsShownAlsoAfterAFailure) {
                                                  "51  G\n\r51  F\n\r51  E\n\r51  C\n\r"));
 }
 
+TEST_F(SuspensionAlertTest, AStatusWithDecimalsIsItsLevel) {
+    Reply({"vc_stock_code=E status=3.0000", "vc_stock_code=F status=-1.0000"});
+    TForm& window = Open(691);
+    Click(window, "hcbxMsnAlert");
+    Click(window, "hbtnPopulate");
+    EXPECT_THAT(ShownColumn(Grid(window, "dxStockStatus"), "状态"), ElementsAre("警戒", "未知"));
+    EXPECT_THAT(NoticeTexts(window), ElementsAre("以下证券状态已超过设置值：\n\r\n\r51  E\n\r"));
+}
+
 TEST_F(SuspensionAlertTest, TheTimerStartsAfterTheThresholdsAndNeedsItsBox) {
     TForm& window = Open(691);
     Click(window, "chkAutoRefresh");

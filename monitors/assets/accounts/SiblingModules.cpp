@@ -62,6 +62,6 @@ void OpenRiskSettings(const std::string& accountId, int callerMenuId) {
         return ShowInformation("资金帐号或者部门不存在！");
     if (!OpScope().HasMenuRight(MenuRight::AccountRiskSettings))
         return ShowInformation("没有帐号风控设置的菜单权限！");
-    if (Call(WorkGroupRisk, IntToStr(branch).c_str(), accountId.c_str()))
+    if (Call(WorkGroupRisk, IntToStr(branch).c_str(), IntToStr(account).c_str()))
         HostContext->MenuId = static_cast<std::int16_t>(callerMenuId);
 }

@@ -2,6 +2,7 @@
 
 #include "services/ModuleServices.h"
 #include "services/reference/OperatorScope.h"
+#include "services/server/Packetx.h"
 
 TfrmStockRiskCalculate::TfrmStockRiskCalculate(TComponent& owner, const THolding& holding)
     : TForm(owner, {"TfrmStockRiskCalculate", "试算"}) {
@@ -19,7 +20,7 @@ TfrmStockRiskCalculate::TfrmStockRiskCalculate(TComponent& owner, const THolding
     CloseImeOfControls(*this);
 
     OpScope().FillProjects(cboProject.EditItems());
-    cboProject.SelectValue(holding.ProjectId);
+    cboProject.SelectValue(ReplyIntText(holding.ProjectId));
     cboProject.SetEnabled(false);
     edtStockCode.SetText(holding.StockCode);
     stxtStockName.SetCaption(holding.StockName);

@@ -71,7 +71,8 @@ void TFrmValueControlQueryDisSet::LoadWorkgroups() {
     ReportFailure("读取柜员可操作资金帐号出错：", [this] {
         TStringList items;
         for (const TRow& row : ReadTradeableWorkgroups())
-            items.push_back(MakeLine({row.Text("l_workgroup_id"), row.Text("vc_workgroup_name")}));
+            items.push_back(MakeLine(
+                {ReplyIntText(row.Text("l_workgroup_id")), row.Text("vc_workgroup_name")}));
         Offer(cboWorkgroup, std::move(items));
     });
 }

@@ -37,7 +37,7 @@ constexpr TWatchedKind AlertKinds[] = {
 };
 
 std::string UnlessZero(std::string_view text) {
-    return std::string(text == "0" ? "" : text);
+    return std::string(TryReplyInt(text) == 0 ? "" : text);
 }
 
 std::string ConfirmationText(std::string_view code) {

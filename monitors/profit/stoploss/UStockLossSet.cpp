@@ -196,18 +196,18 @@ void TfrmStockLossSet::ShowStock() {
 void TfrmStockLossSet::Prefill(const TCells& cell) {
     const std::string code = cell("vc_stock_code");
     if (FAssetGroup) {
-        FAssetGroup->SelectValue(cell("l_assetgroup_id"));
+        FAssetGroup->SelectValue(ReplyIntText(cell("l_assetgroup_id")));
         FExchange.SelectValue(StockCodes().GetExchangeType(code));
         FStockType.SetText(StockCodes().GetStockType(code));
     } else {
-        const std::string project = cell("l_project_id");
-        FBranch->SelectValue(FProject
-                                 ? IntToStr(GetProjectargS().GetBranchId(StrToIntDef(project, 0)))
-                                 : cell("l_branch_id"));
+        const std::string project = ReplyIntText(cell("l_project_id"));
+        FBranch->SelectValue(
+            FProject ? IntToStr(GetProjectargS().GetBranchId(TryReplyInt(project).value_or(0)))
+                     : ReplyIntText(cell("l_branch_id")));
         if (FProject)
             FProject->SelectValue(project);
         if (FAccount)
-            FAccount->SelectValue(cell("l_workgroup_id"));
+            FAccount->SelectValue(ReplyIntText(cell("l_workgroup_id")));
         FExchange.SetItemIndex(GetIndexByStr(FExchange.Items(), 1, '|', cell("c_exchange_type")));
         FStockType.SetText(
             GetFirstColByStr(FStockType.Items(), 1, '|', cell("vc_stocktype_caption")));

@@ -150,10 +150,10 @@ void TfrmStockSectionLossSet::Prefill(const TObjectLevel& holder, const TCells& 
         kvedtBasePrice.SetText(EmptyToZero(cell("en_base_price")));
         kvedtMaxPrice.SetText(cell("en_max_close_price"));
     }
-    tab.Branch.SelectValue(cell("l_branch_id"));
-    tab.Project.SelectValue(cell("l_project_id"));
+    tab.Branch.SelectValue(ReplyIntText(cell("l_branch_id")));
+    tab.Project.SelectValue(ReplyIntText(cell("l_project_id")));
     if (OfAccounts(tab))
-        kvcmbWorkgroup2.SelectValue(cell("l_workgroup_id"));
+        kvcmbWorkgroup2.SelectValue(ReplyIntText(cell("l_workgroup_id")));
     const std::string exchange = Dictionary().ValueOf(Dict::ExchangeType, cell("c_exchange_type"));
     tab.Exchange.SelectValue(exchange);
     tab.StockType.SetText(GetFirstColByStr(tab.StockType.Items(), 1, '|', cell("c_stock_type")));

@@ -112,7 +112,7 @@ TEST_F(OperatorScopeTest, ProjectsOfABranchFollowTheMode) {
 
 TEST_F(OperatorScopeTest, ItemsComeOnceInTheOrderOfTheirIdsWithTheirNamesWhole) {
     Client.Answer(6900, ReplyRows({"l_workgroup_id", "vc_workgroup_name"},
-                                  {{"10", "東|億"}, {"9", "甲"}, {"100", "乙"}, {"9", "甲"}}));
+                                  {{"10", "東|億"}, {"9", "甲"}, {"100", "乙"}, {"9.0000", "甲"}}));
     OpScope().FillWorkgroups(List);
     EXPECT_EQ(Ids(), "9,10,100");
     EXPECT_EQ(GetCol(List.at(1), 1), "東|億");

@@ -88,6 +88,13 @@ TEST(Packet, MalformedOnesRaise) {
         EXPECT_THROW(TUnpack(whole.substr(0, length)), Exception) << length;
 }
 
+TEST(Packet, IntegerCodesAsListsKnowThem) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"5.0000", "5"}, {"-3.0", "-3"}, {"01", "01"}, {" 7", " 7"}, {"", ""}, {"A1", "A1"}};
+    for (const auto& [text, code] : cases)
+        EXPECT_EQ(ReplyIntText(text), code) << text;
+}
+
 TEST(Packet, ItemsReadAsIntegers) {
     const std::pair<const char*, int> cases[] = {{" 7", 7}, {"5.0000", 5}, {"-5.9", -5},
                                                  {"", 0},   {"x", 0},      {"3e10", INT_MAX}};
