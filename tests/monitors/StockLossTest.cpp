@@ -357,6 +357,30 @@ TEST_F(StockLossTest, BothFormatsAreImportedRowByRow) {
     EXPECT_EQ(ShownColumn(Grid(window, "dxtlStockLoss"), "设置止盈价格").at(0), "15.500");
 }
 
+TEST_F(StockLossTest, AnImportReadsFiguresAsShownAndStopsAtOneThatIsNone) {
+    TForm& window = Open(663);
+    const struct {
+        std::string File;
+        TStringList Boxes;
+        std::size_t Sent;
+    } cases[] = {
+        {FIXTURE_DIR "/stop-loss-typed.xls", {"阀值导入时发生异常！'无'不是有效的数值"}, 1},
+        {FIXTURE_DIR "/stop-loss-typed.dbf",
+         {"参数en_loss_percent的值[无]不是有效的数值", "止损阀值导入错误！"},
+         2},
+    };
+    const char* const stored = "select vc_stock_code, en_estimate_price, en_absolute_balance"
+                               " from stoplossset where vc_level = 'account' and l_object_id = 101";
+    for (const auto& [file, boxes, sent] : cases) {
+        Server.Execute("delete from stoplossset where vc_level = 'account' and l_object_id = 101");
+        EXPECT_THAT(Import(window, file), testing::ElementsAreArray(boxes));
+        ASSERT_EQ(Saved().size(), sent) << file;
+        EXPECT_THAT(Saved().front(), StartsWith("1,2,1,009201,2500,11,14,11,101,6,7.25,15.5,13,"
+                                                "1234.5,"));
+        EXPECT_THAT(Server.Query(stored), ElementsAre("009201|2500|1234.5")) << file;
+    }
+}
+
 TEST_F(StockLossTest, AnImportAsksAboutRowsOutsideTheScope) {
     Server.Execute("insert into oprights values (1002, -6836)");
     LogInAsClerk();
