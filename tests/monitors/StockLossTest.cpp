@@ -357,6 +357,14 @@ TEST_F(StockLossTest, BothFormatsAreImportedRowByRow) {
     EXPECT_EQ(ShownColumn(Grid(window, "dxtlStockLoss"), "设置止盈价格").at(0), "15.500");
 }
 
+TEST_F(StockLossTest, ATableWithNumericIdsIsReadByItsIds) {
+    const std::string numeric = FIXTURE_DIR "/stop-loss-numeric.dbf";
+    TForm& window = Open(663);
+    EXPECT_THAT(Import(window, numeric), ElementsAre(Imported(numeric)));
+    EXPECT_THAT(Saved(), ElementsAre("1,2,1,009201,8.5,11,14,11,101,6,7.25,15.5,13,9000,-1,-1",
+                                     "2,1,C,019903,8.5,11,14,21,202,6,7.25,15.5,13,9000,-1,-1"));
+}
+
 TEST_F(StockLossTest, AnImportReadsFiguresAsShownAndStopsAtOneThatIsNone) {
     TForm& window = Open(663);
     const struct {
@@ -391,6 +399,8 @@ TEST_F(StockLossTest, AnImportAsksAboutRowsOutsideTheScope) {
     EXPECT_THAT(Import(window, Table), ElementsAre(asked("资金帐号101"), asked("部门3"),
                                                    asked("项目12"), Imported(Table)));
     EXPECT_THAT(Saved(), ElementsAre(StartsWith("2,1,C,019903")));
+    const std::string numeric = FIXTURE_DIR "/stop-loss-numeric.dbf";
+    EXPECT_THAT(Import(window, numeric), ElementsAre(asked("资金帐号101"), Imported(numeric)));
 
     EXPECT_THAT(Import(window, Workbook),
                 ElementsAre(asked("资金帐号101"), asked("资产组51"), Imported(Workbook)));
