@@ -12,7 +12,6 @@ struct TStatusName {
     std::string SeriousJinJie;
     std::string KeHu;
 
-    TStringList InOrder() const { return {GuanZhu, SeriousGuanZhu, JinJie, SeriousJinJie, KeHu}; }
     /// "正常" for 0, "未知" beyond the five levels, and the standard name for a level without one.
     std::string Caption(int level) const;
     /// The captions of the levels 1 to 5.

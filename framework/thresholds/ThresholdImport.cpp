@@ -25,7 +25,7 @@ TImportedThresholds ImportThresholds(const TWorksheet& sheet, const TAlertKind& 
     if (!level.HasObjects())
         return imported;
 
-    const TStringList names = ReadLevelNames().InOrder();
+    const TStringList names = ReadLevelNames().Captions();
     for (int row = FirstRow; !sheet.Cell(row, IdColumn).empty(); ++row) {
         const double number = StrToFloatDef(Trim(sheet.Cell(row, IdColumn)), NoId);
         if (number == NoId)

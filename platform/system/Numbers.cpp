@@ -28,14 +28,6 @@ std::optional<TNumber> Parse(std::string_view text) {
     return number;
 }
 
-std::optional<double> ParseShown(std::string_view text) {
-    if (text.find(',') == text.npos)
-        return TryStrToFloat(text);
-    std::string plain(text);
-    std::erase(plain, ',');
-    return TryStrToFloat(plain);
-}
-
 /// A number as its whole part and the digits behind the point.
 struct TDecimal {
     bool Negative = false;
@@ -121,6 +113,14 @@ std::optional<double> TryStrToFloat(std::string_view text) {
     return Parse<double>(text);
 }
 
+std::optional<double> TryShownToFloat(std::string_view text) {
+    if (text.find(',') == text.npos)
+        return TryStrToFloat(text);
+    std::string plain(text);
+    std::erase(plain, ',');
+    return TryStrToFloat(plain);
+}
+
 int StrToInt(std::string_view text) {
     if (const auto number = TryStrToInt(text))
         return *number;
@@ -138,7 +138,7 @@ int StrToIntDef(std::string_view text, int fallback) {
 }
 
 double StrToFloatDef(std::string_view text, double fallback) {
-    return ParseShown(text).value_or(fallback);
+    return TryShownToFloat(text).value_or(fallback);
 }
 
 std::optional<double> SortValue(std::string_view text) {
@@ -150,7 +150,7 @@ std::optional<double> SortValue(std::string_view text) {
         return SortInfinity;
     if (text == "-∞")
         return -SortInfinity;
-    return ParseShown(text);
+    return TryShownToFloat(text);
 }
 
 std::string IntToStr(long long number) {

@@ -15,13 +15,15 @@ public:
 /// Blanks around the number are allowed; "inf", "nan" and thousands separators are not.
 std::optional<int> TryStrToInt(std::string_view text);
 std::optional<double> TryStrToFloat(std::string_view text);
+/// Reads a number as it is shown: every "," is passed over, so "1,234.50" is 1234.5.
+std::optional<double> TryShownToFloat(std::string_view text);
 
 /// These raise EConvertError on a text that is no such number.
 int StrToInt(std::string_view text);
 double StrToFloat(std::string_view text);
 
 int StrToIntDef(std::string_view text, int fallback);
-/// Reads a number as it is shown: every "," is passed over.
+/// Reads a number as it is shown, as TryShownToFloat does.
 double StrToFloatDef(std::string_view text, double fallback);
 
 /// A cell's worth in a numeric sort: "1,234.5", "12.5%", "∞", "+∞" and "-∞" all have one.

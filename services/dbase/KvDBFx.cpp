@@ -18,6 +18,7 @@ constexpr TByteRange RecordLengthBytes{10, 2};
 
 constexpr std::size_t DescriptorSize = 32;
 constexpr std::size_t NameSize = 11;
+constexpr std::size_t TypeAt = 11;
 constexpr TByteRange FieldLengthBytes{16, 1};
 constexpr char DescriptorTerminator = '\r';
 constexpr std::size_t MaxFields = 254;
@@ -49,6 +50,9 @@ std::string_view TDbfField::GetData() const {
 std::string TDbfField::AsString() const {
     std::string text = TextOf(GetData());
     text.erase(text.find_last_not_of(' ') + 1);
+    // Numbers stand right-aligned in their field.
+    if (FType == 'N' || FType == 'F')
+        text.erase(0, text.find_first_not_of(' '));
     return text;
 }
 
@@ -187,7 +191,8 @@ void TKvDBFx::ReadFields() {
     for (std::size_t index = 0; index < count; ++index) {
         const std::string descriptor = descriptors.substr(index * DescriptorSize, DescriptorSize);
         const std::size_t length = NumberAt(descriptor, FieldLengthBytes);
-        FFields.push_back(TDbfField(*this, TextOf(descriptor.substr(0, NameSize)), offset, length));
+        FFields.push_back(TDbfField(*this, TextOf(descriptor.substr(0, NameSize)),
+                                    descriptor[TypeAt], offset, length));
         offset += length;
     }
 }

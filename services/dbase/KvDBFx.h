@@ -14,18 +14,21 @@ public:
 
     /// The raw bytes. All three raise when the field reaches past the end of the record.
     std::string_view GetData() const;
-    /// Without trailing blanks.
+    /// Without trailing blanks; a number (type N or F) also without the blanks that pad it in
+    /// front.
     std::string AsString() const;
     /// 0 when the text is no integer.
     int AsInteger() const;
 
 private:
     friend class TKvDBFx;
-    TDbfField(const TKvDBFx& table, std::string name, std::size_t offset, std::size_t length)
-        : FTable(&table), FName(std::move(name)), FOffset(offset), FLength(length) {}
+    TDbfField(const TKvDBFx& table, std::string name, char type, std::size_t offset,
+              std::size_t length)
+        : FTable(&table), FName(std::move(name)), FType(type), FOffset(offset), FLength(length) {}
 
     const TKvDBFx* FTable;
     std::string FName;
+    char FType;
     std::size_t FOffset;
     std::size_t FLength;
 };

@@ -16,13 +16,18 @@ namespace {
 constexpr int SqlQuery = 6900;
 constexpr int SqlStatements = 6901;
 
-/// A field is a number where its prefix says so and its text is one.
+/// A field is a number where its prefix says so. An empty one stays a text, and one that is no
+/// number is refused, as a real server does: SQL would take its leading digits ("2,500" as 2).
 TSqlValue TypedValue(std::string_view name, std::string_view text) {
-    if (name.starts_with("l_") && TryStrToInt(text))
-        return StrToInt(text);
-    if ((name.starts_with("l_") || name.starts_with("en_")) && TryStrToFloat(text))
-        return StrToFloat(text);
-    return std::string(text);
+    const bool integral = name.starts_with("l_");
+    if ((!integral && !name.starts_with("en_")) || TrimView(text).empty())
+        return std::string(text);
+    if (const std::optional<int> integer = integral ? TryStrToInt(text) : std::nullopt)
+        return *integer;
+    if (const std::optional<double> number = TryStrToFloat(text))
+        return *number;
+    throw EServerError(EServerError::BadRequest,
+                       Concat("参数", name, "的值[", text, "]不是有效的数值"));
 }
 
 TSqlParameters Unpack(std::string_view packet) {

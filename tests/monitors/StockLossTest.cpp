@@ -375,6 +375,38 @@ TEST_F(StockLossTest, BothFormatsAreImportedRowByRow) {
     EXPECT_EQ(ShownColumn(Grid(window, "dxtlStockLoss"), "设置止盈价格").at(0), "15.500");
 }
 
+TEST_F(StockLossTest, ATableWithNumericIdsIsReadByItsIds) {
+    const std::string numeric = FIXTURE_DIR "/stop-loss-numeric.dbf";
+    TForm& window = Open(663);
+    EXPECT_THAT(Import(window, numeric), ElementsAre(Imported(numeric)));
+    EXPECT_THAT(Saved(), ElementsAre("1,2,1,009201,8.5,11,14,11,101,6,7.25,15.5,13,9000,-1,-1",
+                                     "2,1,C,019903,8.5,11,14,21,202,6,7.25,15.5,13,9000,-1,-1"));
+}
+
+TEST_F(StockLossTest, AnImportReadsFiguresAsShownAndStopsAtOneThatIsNone) {
+    TForm& window = Open(663);
+    const struct {
+        std::string File;
+        TStringList Boxes;
+        std::size_t Sent;
+    } cases[] = {
+        {FIXTURE_DIR "/stop-loss-typed.xls", {"阀值导入时发生异常！'无'不是有效的数值"}, 1},
+        {FIXTURE_DIR "/stop-loss-typed.dbf",
+         {"参数en_loss_percent的值[无]不是有效的数值", "止损阀值导入错误！"},
+         2},
+    };
+    const char* const stored = "select vc_stock_code, en_estimate_price, en_absolute_balance"
+                               " from stoplossset where vc_level = 'account' and l_object_id = 101";
+    for (const auto& [file, boxes, sent] : cases) {
+        Server.Execute("delete from stoplossset where vc_level = 'account' and l_object_id = 101");
+        EXPECT_THAT(Import(window, file), testing::ElementsAreArray(boxes));
+        ASSERT_EQ(Saved().size(), sent) << file;
+        EXPECT_THAT(Saved().front(), StartsWith("1,2,1,009201,2500,11,14,11,101,6,7.25,15.5,13,"
+                                                "1234.5,"));
+        EXPECT_THAT(Server.Query(stored), ElementsAre("009201|2500|1234.5")) << file;
+    }
+}
+
 TEST_F(StockLossTest, AnImportAsksAboutRowsOutsideTheScope) {
     Server.Execute("insert into oprights values (1002, -6836)");
     LogInAsClerk();
@@ -385,6 +417,8 @@ TEST_F(StockLossTest, AnImportAsksAboutRowsOutsideTheScope) {
     EXPECT_THAT(Import(window, Table), ElementsAre(asked("资金帐号101"), asked("部门3"),
                                                    asked("项目12"), Imported(Table)));
     EXPECT_THAT(Saved(), ElementsAre(StartsWith("2,1,C,019903")));
+    const std::string numeric = FIXTURE_DIR "/stop-loss-numeric.dbf";
+    EXPECT_THAT(Import(window, numeric), ElementsAre(asked("资金帐号101"), Imported(numeric)));
 
     EXPECT_THAT(Import(window, Workbook),
                 ElementsAre(asked("资金帐号101"), asked("资产组51"), Imported(Workbook)));

@@ -113,6 +113,47 @@ TEST_F(BackOffice, WhatItCannotServeIsAServerError) {
     EXPECT_EQ(Server.ErrorCode, TCommClient::ClientFailed);
 }
 
+TEST_F(BackOffice, RefusesANumericFieldThatHoldsNoNumber) {
+    const auto setEstimate = [](std::string_view estimate) {
+        return FailureOf([&] {
+            Request(6836)
+                .Head()
+                .Add("l_branch_id", -1)
+                .Add("vc_stock_code", "009201")
+                .Add("en_estimate_price", estimate)
+                .Add("en_loss_percent", "5")
+                .Add("l_project_id", -1)
+                .Add("l_workgroup_id", 101)
+                .Add("l_assetgroup_id", -1)
+                .Add("l_action_in", 0)
+                .Send();
+        });
+    };
+    const auto estimate = [&] {
+        return Server.Query("select en_estimate_price from stoplossset where vc_level = 'account'"
+                            " and l_object_id = 101 and vc_stock_code = '009201'");
+    };
+    const std::string done = FailureOf([] {});
+    EXPECT_EQ(setEstimate(" 2500 "), done);
+    for (const char* text : {"1,234.50", "无", "2500元", "-"})
+        EXPECT_EQ(setEstimate(text),
+                  Concat("参数en_estimate_price的值[", text, "]不是有效的数值[1]"));
+    EXPECT_THAT(estimate(), ElementsAre("2500"));
+    EXPECT_EQ(setEstimate(""), done);
+    EXPECT_THAT(estimate(), ElementsAre("0")) << "an empty figure counts as 0, as it did";
+
+    // Every function, its integers too, before it does anything.
+    const std::pair<int, const char*> fields[] = {
+        {7199, "l_menu_id"}, {6885, "l_key"}, {6835, "l_start_date"}, {6901, "l_count"}};
+    for (const auto& [funcNo, field] : fields) {
+        Request request(funcNo);
+        request.Head().Add(field, "6,411").Add("SqlStr", "delete from kvdatrun2..branch");
+        EXPECT_EQ(FailureOf([&] { request.Send(); }),
+                  Concat("参数", field, "的值[6,411]不是有效的数值[1]"));
+    }
+    EXPECT_THAT(Server.Query("select count(*) > 0 from branch"), ElementsAre("1"));
+}
+
 TEST_F(BackOffice, ChecksLoginAndRights) {
     const auto ask = [](int opCode, std::string_view password, int right) {
         Request request(7199);

@@ -60,6 +60,15 @@ private:
     std::map<int, TStringList> FOwnObjects;
 };
 
+/// A figure as the server reads it: "2,500" is 2500, and an empty one stays empty. Nothing for a
+/// text that is no number.
+std::optional<std::string> FigureOf(const std::string& text) {
+    if (text.empty())
+        return text;
+    const std::optional<double> number = TryShownToFloat(text);
+    return number ? std::optional(FloatToStr(*number)) : std::nullopt;
+}
+
 TNamedObjects AccountPathOf(const TStopLossSetting& setting) {
     return {{&BranchLevel, IntToStr(setting.BranchId)},
             {&ProjectLevel, setting.ProjectId},
@@ -68,6 +77,11 @@ TNamedObjects AccountPathOf(const TStopLossSetting& setting) {
 
 TStopLossSetting SettingOf(const TKvDBFx& table) {
     const auto text = [&](std::string_view field) { return table.FieldByName(field).AsString(); };
+    // The server refuses a figure that is no number, and the import stops there.
+    const auto figure = [&](std::string_view field) {
+        const std::string read = text(field);
+        return FigureOf(read).value_or(read);
+    };
     const std::string code = text("stockcode");
     return {.Holder = THolder::Unstated,
             .BranchId = table.FieldByName("branch").AsInteger(),
@@ -76,14 +90,14 @@ TStopLossSetting SettingOf(const TKvDBFx& table) {
             .ExchangeType = StockCodes().GetExchangeType(code),
             .StockType = StockCodes().GetStockType(code),
             .StockCode = code,
-            .EstimatePrice = text("estimate"),
-            .AbsoluteLoss = text("absolute"),
-            .LossPrice = text("lossprice"),
-            .LossPercent = text("lossper"),
-            .PreLossPercent = text("lossWarn"),
-            .PreProfitPercent = text("profitWarn"),
-            .ProfitPercent = text("profitper"),
-            .ProfitPrice = text("profitpri")};
+            .EstimatePrice = figure("estimate"),
+            .AbsoluteLoss = figure("absolute"),
+            .LossPrice = figure("lossprice"),
+            .LossPercent = figure("lossper"),
+            .PreLossPercent = figure("lossWarn"),
+            .PreProfitPercent = figure("profitWarn"),
+            .ProfitPercent = figure("profitper"),
+            .ProfitPrice = figure("profitpri")};
 }
 
 bool ImportTable(std::string_view fileName) {
@@ -123,6 +137,13 @@ std::optional<TStopLossSetting> SettingOf(const TWorksheet& sheet, int row) {
         const std::string text = Trim(sheet.Cell(row, column));
         return text.empty() ? blank : text;
     };
+    // A figure that is no number stops the import, as an id does.
+    const auto figure = [&](TSheetColumn column) {
+        const std::string text = cell(column);
+        if (std::optional<std::string> number = FigureOf(text))
+            return *number;
+        throw EConvertError(Concat("'", text, "'不是有效的数值"));
+    };
     const int kind = StrToInt(cell(scKind));
     if (kind < 1 || kind > std::ssize(Kinds))
         return std::nullopt;
@@ -133,7 +154,7 @@ std::optional<TStopLossSetting> SettingOf(const TWorksheet& sheet, int row) {
                              .ExchangeType = StockCodes().GetExchangeType(cell(scStockCode)),
                              .StockType = cell(scStockType),
                              .StockCode = cell(scStockCode),
-                             .LossPercent = cell(scLossPercent)};
+                             .LossPercent = figure(scLossPercent)};
     if (setting.Holder == THolder::AssetGroup) {
         setting.AssetGroupId = assetGroupId;
         return setting;
@@ -142,13 +163,13 @@ std::optional<TStopLossSetting> SettingOf(const TWorksheet& sheet, int row) {
     setting.BranchId = branchId;
     setting.ProjectId = cell(scProject, ofProject ? ProjectWide : "-1");
     setting.WorkgroupId = ofProject ? ProjectWide : cell(scAccount, "-1");
-    setting.EstimatePrice = cell(scEstimate);
-    setting.AbsoluteLoss = cell(scAbsoluteLoss);
-    setting.LossPrice = cell(scLossPrice);
-    setting.PreLossPercent = cell(scPreLossPercent);
-    setting.PreProfitPercent = cell(scPreProfitPercent);
-    setting.ProfitPercent = cell(scProfitPercent);
-    setting.ProfitPrice = cell(scProfitPrice);
+    setting.EstimatePrice = figure(scEstimate);
+    setting.AbsoluteLoss = figure(scAbsoluteLoss);
+    setting.LossPrice = figure(scLossPrice);
+    setting.PreLossPercent = figure(scPreLossPercent);
+    setting.PreProfitPercent = figure(scPreProfitPercent);
+    setting.ProfitPercent = figure(scProfitPercent);
+    setting.ProfitPrice = figure(scProfitPrice);
     return setting;
 }
 

@@ -237,6 +237,8 @@ protected:
 };
 
 TEST_F(ThresholdImportTest, SavesTheKnownIdsAndNamesTheOthers) {
+    Server.Execute("update dictionary set vc_caption = '平仓' where l_key = 700001 and c_value = 5;"
+                   "delete from dictionary where l_key = 700001 and c_value = 3");
     InEditor({.KindList = "3,49,"}, "hbtnInput", [&](TForm& editor) {
         EXPECT_EQ(editor.Caption(), "预警阀值导入：账号层");
         Choose(editor, "cboKey", "49");
@@ -248,6 +250,12 @@ TEST_F(ThresholdImportTest, SavesTheKnownIdsAndNamesTheOthers) {
                             "预警阀值导入完成，成功导入2条！"));
     EXPECT_EQ(Stored("l_key = 49 and l_workgroup_id = 101"), "10,20.5,30.1234,-40,50");
     EXPECT_EQ(Stored("l_workgroup_id <> 101"), "1200.5,0,0,4,5");
+    // A level that the dictionary leaves unnamed is saved under its standard name.
+    const std::vector<TSentRequest> saves = Client.SentTo(6885);
+    ASSERT_EQ(saves.size(), 2u);
+    for (const TSentRequest& save : saves)
+        EXPECT_THAT(save.Fields(), testing::IsSupersetOf({"vc_caption1=关注", "vc_caption3=警戒",
+                                                          "vc_caption5=平仓"}));
 }
 
 TEST_F(ThresholdImportTest, NumbersNeverReplaceIntervals) {

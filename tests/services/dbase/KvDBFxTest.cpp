@@ -75,9 +75,8 @@ protected:
 
     const std::string Whole = ReadBytes(FIXTURE_DIR "/holdings.dbf");
     const std::string Path = ScratchFile("holdings.dbf");
-    const TStringList Records = {"000300;東方億元;    1200;  10.500",
-                                 "600001;已删除;      -5;   0.000",
-                                 "600002;甲|乙;       0;   2.675"};
+    const TStringList Records = {"000300;東方億元;1200;10.500", "600001;已删除;-5;0.000",
+                                 "600002;甲|乙;0;2.675"};
     TKvDBFx Table;
 };
 
@@ -95,6 +94,20 @@ TEST_F(DbfReader, ReadsTheTableOfAnotherWriter) {
     Table.GoToRecord(-1);
     EXPECT_TRUE(Table.Bof() && !Table.Eof());
     EXPECT_EQ(amount.AsInteger(), 1200);
+}
+
+TEST_F(DbfReader, OnlyANumberLosesTheBlanksInFrontOfIt) {
+    // The third field, "amount", holds "    1200" in the first record; its type is byte 11 of its
+    // descriptor.
+    constexpr std::size_t AmountType = 32 + 2 * 32 + 11;
+    const std::pair<char, const char*> cases[] = {{'N', "1200"}, {'F', "1200"}, {'C', "    1200"}};
+    for (const auto& [type, text] : cases) {
+        Open(std::string(Whole).replace(AmountType, 1, 1, type));
+        EXPECT_EQ(Table.FieldByName("amount").AsString(), text) << type;
+        EXPECT_EQ(Table.FieldByName("amount").AsInteger(), 1200) << type;
+    }
+    Open(std::string(Whole).replace(HeaderLength + 1, 6, "  0300"));
+    EXPECT_EQ(Table.FieldByName("code").AsString(), "  0300");
 }
 
 TEST_F(DbfReader, RefusesWhatItsStateDoesNotAllow) {
