@@ -9,6 +9,7 @@
 #include "services/dbase/KvDBFx.h"
 #include "services/reference/OperatorScope.h"
 #include "services/reference/StockCodes.h"
+#include "services/server/Packetx.h"
 
 #include <algorithm>
 #include <map>
@@ -53,8 +54,11 @@ private:
             else
                 OpScope().FillAssetGroups(own);
         }
-        return std::ranges::any_of(
-            own, [&](const std::string& item) { return GetCol(item, 0) == object.Id; });
+        // By number: a file may write an id as "11.00".
+        const std::optional<int> id = TryReplyInt(object.Id);
+        return id && std::ranges::any_of(own, [&](const std::string& item) {
+                   return TryReplyInt(GetCol(item, 0)) == id;
+               });
     }
 
     std::map<int, TStringList> FOwnObjects;
@@ -85,8 +89,9 @@ TStopLossSetting SettingOf(const TKvDBFx& table) {
     const std::string code = text("stockcode");
     return {.Holder = THolder::Unstated,
             .BranchId = table.FieldByName("branch").AsInteger(),
-            .ProjectId = text("project"),
-            .WorkgroupId = text("workgroup"),
+            // A numeric field may have decimals: "11.00" is project 11.
+            .ProjectId = ReplyIntText(text("project")),
+            .WorkgroupId = ReplyIntText(text("workgroup")),
             .ExchangeType = StockCodes().GetExchangeType(code),
             .StockType = StockCodes().GetStockType(code),
             .StockCode = code,
