@@ -2,6 +2,8 @@
 
 #include "platform/system/Numbers.h"
 
+namespace {
+
 std::string NameItems(const TStringList& items, std::string_view unit) {
     constexpr std::size_t MostNamed = 10;
     std::set<std::string_view> seen;
@@ -14,6 +16,8 @@ std::string NameItems(const TStringList& items, std::string_view unit) {
         names += Concat("及其他", IntToStr(static_cast<long long>(others)), unit);
     return names;
 }
+
+} // namespace
 
 TFaultBox::TFaultBox(TControl* window, std::string name, std::string unit)
     : FBox(window, std::move(name)), FUnit(std::move(unit)) {}

@@ -121,10 +121,6 @@ void TErrorBox::Close() {
     delete std::exchange(FBox, nullptr);
 }
 
-bool TErrorBox::Showing() const {
-    return FBox && FBox->isVisible();
-}
-
 void ShowMessage(std::string_view text) {
     MessageDlg(text, mtCustom);
 }

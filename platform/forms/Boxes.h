@@ -35,10 +35,10 @@ public:
     std::string ClassName() const override { return "TErrorBox"; }
 
     void Show(std::string_view text);
-    void Close();
-    bool Showing() const;
 
 private:
+    void Close();
+
     TControl& FWindow;
     QWidget* FBox = nullptr;
 };
