@@ -55,19 +55,10 @@ std::optional<std::string> AskFile(QFileDialog::AcceptMode mode, std::string_vie
     return dialog.selectedFiles().value(0).toStdString();
 }
 
-} // namespace
-
-void SetBoxAnswerer(TBoxAnswerer* answerer) {
-    Answerer = answerer;
-}
-
-TModalResult MessageDlg(std::string_view text, TMsgDlgType type, TMsgDlgButtons buttons) {
-    const THandlerScope scope;
-    if (Answerer)
-        return Answerer->Answer(std::string(text), type, buttons);
-
+/// Gives the box its look and its buttons; the first button is the one that accepts.
+QPushButton* Dress(QMessageBox& box, std::string_view text, TMsgDlgType type,
+                   TMsgDlgButtons buttons) {
     const TBoxLook& look = Looks[type];
-    QMessageBox box(DialogParent());
     box.setIcon(look.Icon);
     box.setWindowTitle(ToQt(look.Title ? look.Title : Application().Title()));
     box.setTextFormat(Qt::PlainText);
@@ -80,10 +71,54 @@ TModalResult MessageDlg(std::string_view text, TMsgDlgType type, TMsgDlgButtons 
         escape = box.addButton(yes ? "否(&N)" : "取消", QMessageBox::RejectRole);
     box.setDefaultButton(accept);
     box.setEscapeButton(escape);
+    return accept;
+}
+
+} // namespace
+
+void SetBoxAnswerer(TBoxAnswerer* answerer) {
+    Answerer = answerer;
+}
+
+TModalResult MessageDlg(std::string_view text, TMsgDlgType type, TMsgDlgButtons buttons) {
+    const THandlerScope scope;
+    if (Answerer)
+        return Answerer->Answer(std::string(text), type, buttons);
+
+    QMessageBox box(DialogParent());
+    const QPushButton* accept = Dress(box, text, type, buttons);
     box.exec();
+    const bool yes = buttons == mbYes || buttons == mbYesNo;
     if (box.clickedButton() == accept)
         return yes ? mrYes : mrOk;
     return yes ? mrNo : mrCancel;
+}
+
+TErrorBox::TErrorBox(TControl* window, std::string name)
+    : TComponent(window, std::move(name)), FWindow(*window) {}
+
+TErrorBox::~TErrorBox() {
+    Close();
+}
+
+void TErrorBox::Show(std::string_view text) {
+    Close();
+    if (Answerer)
+        Answerer->Opened(std::string(text), mtError);
+    // Over the main window, like the modal boxes, though it blocks nothing there.
+    auto* box = new QMessageBox(FWindow.Widget()->window());
+    Dress(*box, text, mtError, mbOK);
+    box->setWindowModality(Qt::NonModal);
+    QObject::connect(box, &QObject::destroyed, [this, box] {
+        if (FBox == box)
+            FBox = nullptr;
+    });
+    FBox = box;
+    box->show();
+}
+
+void TErrorBox::Close() {
+    delete std::exchange(FBox, nullptr);
 }
 
 void ShowMessage(std::string_view text) {

@@ -7,6 +7,9 @@
 
 #include <optional>
 
+class QWidget;
+class TControl;
+
 enum TModalResult { mrNone, mrOk, mrCancel, mrYes, mrNo };
 enum TMsgDlgType { mtCustom, mtInformation, mtWarning, mtError, mtConfirmation };
 enum TMsgDlgButtons { mbOK, mbYes, mbOKCancel, mbYesNo };
@@ -21,6 +24,24 @@ void ShowWarning(std::string_view text);
 void ShowError(std::string_view text);
 /// Whether the operator answers the question with Yes or OK.
 bool Confirm(std::string_view question, TMsgDlgButtons buttons = mbYesNo);
+
+/// An error box that leaves its window working: timers tick and queries run while it is open. It
+/// looks as ShowError's does. Each shows one text at a time: a new text replaces the box that is
+/// open. The box closes with its window.
+class TErrorBox : public TComponent {
+public:
+    TErrorBox(TControl* window, std::string name);
+    ~TErrorBox() override;
+    std::string ClassName() const override { return "TErrorBox"; }
+
+    void Show(std::string_view text);
+
+private:
+    void Close();
+
+    TControl& FWindow;
+    QWidget* FBox = nullptr;
+};
 
 /// Runs the step. When it raises, shows the prefix and the message in an error box and gives false.
 bool ReportFailure(std::string_view prefix, const std::function<void()>& step);
@@ -39,6 +60,8 @@ public:
     virtual TModalResult Answer(const std::string& text, TMsgDlgType type,
                                 TMsgDlgButtons buttons) = 0;
     virtual std::optional<std::string> ChooseFile() = 0;
+    /// Sees a box that stays open while the program goes on; the operator closes it.
+    virtual void Opened(const std::string& text, TMsgDlgType type) = 0;
 };
 
 /// Null gives the boxes back to the operator.

@@ -1,10 +1,13 @@
 #include "platform/kvgear/Kvctrls.h"
 #include "platform/system/Registry.h"
 #include "services/reference/Switches.h"
+#include "tests/support/BoxSteps.h"
 #include "tests/support/Files.h"
 #include "tests/support/MonitorTest.h"
 #include "tests/support/StopLossRows.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 
 namespace {
@@ -17,6 +20,14 @@ protected:
     void Reply(const std::vector<TFieldValues>& rows) { Client.Answer(6835, StopLossReply(rows)); }
     static TFieldValues Crossing(const char* code, const char* field, const char* price = "11") {
         return {{"vc_stock_code", code}, {field, price}};
+    }
+    /// A holding whose prices cannot be judged.
+    static TFieldValues Unpriced(const std::string& code, const char* account = "101") {
+        return {{"vc_stock_code", code}, {"l_workgroup_id", account}, {"en_last_price", ""}};
+    }
+    static std::string UnpricedBox(std::string_view codes,
+                                   std::string_view header = "项目股票止损预警") {
+        return Concat(header, "查询出错：证券", codes, "的价格不是有效的数值，未作止损判断");
     }
     static TdxTreeList& Projects(const TForm& window) {
         return Grid(window, "dxtlProjectStockLoss");
@@ -302,6 +313,93 @@ TEST_F(StockLossTest, IdsThatTheServerSendsWithDecimalsAreSavedAsTheirIntegers) 
 TEST_F(StockLossTest, TheProjectPagesRightCountsAlsoWithDecimals) {
     Client.AnswerSql("l_menu_id IN (6631)", ReplyRows({"l_menu_id"}, {{"6631.0000"}}));
     EXPECT_TRUE(Find(Open(663), "tsProjectStockLoss").Visible());
+}
+
+TEST_F(StockLossTest, TheBoxNamesEachUnpricedCodeOnceAndTenAtMost) {
+    TForm& window = Open(663);
+    TurnTo(window, "tsStock");
+    Reply({Unpriced("B", "101"), Unpriced("C", "101"), Unpriced("B", "102"),
+           Crossing("A", "en_loss_price"), Unpriced("B", "103")});
+    Click(window, "btnQuery");
+    EXPECT_THAT(TakeBoxes(), ElementsAre(UnpricedBox("B、C", "资金帐号股票止损预警")));
+
+    std::vector<TFieldValues> many;
+    for (int code = 10; code < 35; ++code)
+        for (const char* account : {"101", "102"})
+            many.push_back(Unpriced("S" + std::to_string(code), account));
+    Reply(many);
+    Click(window, "btnQuery");
+    const std::string named = UnpricedBox(
+        "S10、S11、S12、S13、S14、S15、S16、S17、S18、S19及其他15只证券", "资金帐号股票止损预警");
+    EXPECT_THAT(TakeBoxes(), ElementsAre(named));
+    ASSERT_THAT(OpenBoxTexts(), ElementsAre(named)) << "the new text replaces the box";
+    const QWidget& box = *OpenBoxes().front();
+    EXPECT_TRUE(
+        QGuiApplication::primaryScreen()->availableGeometry().contains(box.frameGeometry()));
+    EXPECT_EQ(box.windowTitle().toStdString(), "错误");
+}
+
+TEST_F(StockLossTest, TheBoxIsRaisedAgainOnlyWhenThePagesUnpricedCodesChange) {
+    TForm& window = Open(663);
+    Reply({Unpriced("B"), Unpriced("C")});
+    Click(window, "btnQuery");
+    EXPECT_THAT(TakeBoxes(), ElementsAre(UnpricedBox("B、C")));
+
+    struct TStep {
+        const char* Ticks;
+        TScriptedReply Reply;
+        TStringList Boxes;
+    };
+    const TStep steps[] = {
+        {"the same codes", StopLossReply({Unpriced("C"), Unpriced("B", "102"), Unpriced("B")}), {}},
+        {"a failed query", ServerError(3, "忙"), {"项目股票止损预警查询出错：忙[3]"}},
+        {"the same codes after the failure", StopLossReply({Unpriced("B"), Unpriced("C")}), {}},
+        {"a code fewer", StopLossReply({Unpriced("B")}), {UnpricedBox("B")}},
+        {"all priced", StopLossReply({{}}), {}},
+        {"the code again", StopLossReply({Unpriced("B")}), {UnpricedBox("B")}},
+    };
+    for (const TStep& step : steps) {
+        SCOPED_TRACE(step.Ticks);
+        Client.Answer(6835, step.Reply);
+        Time.Advance(30s);
+        EXPECT_THAT(TakeBoxes(), testing::ElementsAreArray(step.Boxes));
+    }
+
+    TurnTo(window, "tsStock");
+    Click(window, "btnQuery");
+    EXPECT_THAT(TakeBoxes(), ElementsAre(UnpricedBox("B", "资金帐号股票止损预警")))
+        << "each page remembers its own";
+    TurnTo(window, "tsProjectStockLoss");
+    Click(window, "btnQuery");
+    EXPECT_THAT(TakeBoxes(), IsEmpty());
+}
+
+TEST_F(StockLossTest, WhileTheBoxIsOpenTheTimerGoesOnQueryingAndAnnouncing) {
+    TForm& window = Open(663);
+    Reply({Unpriced("B")});
+    Click(window, "btnQuery");
+    EXPECT_THAT(TakeBoxes(), ElementsAre(UnpricedBox("B")));
+    ASSERT_THAT(OpenBoxTexts(), ElementsAre(UnpricedBox("B")));
+
+    Sounds.clear();
+    const std::size_t queries = Client.SentTo(6835).size();
+    Reply({Unpriced("B"), Crossing("A", "en_loss_price")});
+    Time.Advance(30s);
+    EXPECT_EQ(Client.SentTo(6835).size(), queries + 1);
+    EXPECT_EQ(Projects(window).GetFieldByName(Projects(window).Lines().at(1), "color"), "8");
+    EXPECT_THAT(NoticeTitles(window), ElementsAre("项目止损(1/1)条"));
+    EXPECT_THAT(Sounds, testing::Not(IsEmpty()));
+    EXPECT_THAT(OpenBoxTexts(), ElementsAre(UnpricedBox("B")));
+    Acknowledge(UnpricedBox("B"));
+    EXPECT_THAT(OpenBoxTexts(), IsEmpty());
+    Time.Advance(30s);
+    EXPECT_THAT(TakeBoxes(), IsEmpty()) << "closed, it does not return for the same codes";
+
+    Reply({Unpriced("C")});
+    Time.Advance(30s);
+    EXPECT_THAT(TakeBoxes(), ElementsAre(UnpricedBox("C")));
+    Close(window);
+    EXPECT_THAT(OpenBoxTexts(), IsEmpty()) << "the box closes with its window";
 }
 
 TEST_F(StockLossTest, WithoutRightsThereIsNoProjectPageNoSettingAndNoImport) {

@@ -5,7 +5,10 @@
 #include "platform/system/Lines.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QtTest/qtestmouse.h>
 
 namespace {
@@ -73,4 +76,35 @@ void ClickItem(const TComponent& form, std::string_view name, int index) {
 void ToggleItem(const TComponent& form, std::string_view name, int index) {
     ClickItem(form, name, index);
     Press("Space");
+}
+
+std::vector<QWidget*> OpenBoxes() {
+    std::vector<QWidget*> boxes;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible())
+            boxes.push_back(box);
+    return boxes;
+}
+
+TStringList OpenBoxTexts() {
+    TStringList texts;
+    for (QWidget* box : OpenBoxes())
+        texts.push_back(static_cast<QMessageBox*>(box)->text().toStdString());
+    return texts;
+}
+
+void Acknowledge(std::string_view text) {
+    for (QWidget* box : OpenBoxes()) {
+        if (static_cast<QMessageBox*>(box)->text().toStdString() != text)
+            continue;
+        for (QPushButton* button : box->findChildren<QPushButton*>())
+            if (button->text() == "确定") {
+                QWidget& reached = Reach(*button, "确定");
+                const THandlerScope keepsTheBox;
+                QTest::mouseClick(&reached, Qt::LeftButton);
+                Settle();
+                return;
+            }
+    }
+    throw Exception(Concat("no open box says ", text));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-// The operator's steps on boxes and lists. A step that cannot be done raises.
+// The operator's steps on boxes and lists, and on the message boxes that stay open while their
+// windows go on. A step that cannot be done raises.
 
 #include "tests/support/Operator.h"
 
@@ -16,3 +17,9 @@ void Tick(const TComponent& form, std::string_view name, std::string_view ids);
 void ClickItem(const TComponent& form, std::string_view name, int index);
 /// Turns over the tick of a row of a check list box.
 void ToggleItem(const TComponent& form, std::string_view name, int index);
+
+/// The message boxes on the screen that hold nothing up, with their texts.
+std::vector<QWidget*> OpenBoxes();
+TStringList OpenBoxTexts();
+/// Clicks "确定" in the open box with that text.
+void Acknowledge(std::string_view text);

@@ -24,8 +24,8 @@ public:
 };
 
 /// An operator's desk without a screen: the application offscreen, empty host and settings
-/// folders, a hand-wound clock, boxes that are recorded and answered at once, and sounds that are
-/// only noted.
+/// folders, a hand-wound clock, boxes that are recorded and modal ones answered at once, and sounds
+/// that are only noted.
 class TDesk : private TBoxAnswerer, private TSoundOutput {
 public:
     TDesk();
@@ -44,7 +44,7 @@ public:
     std::vector<TBox> Boxes;
     /// The answers to the next questions; Yes or OK when it is empty.
     std::deque<TModalResult> Answers;
-    /// Runs while a box is open.
+    /// Runs while a modal box is open.
     std::function<void()> WhileBoxIsOpen;
     /// What the next file dialogs choose; nothing cancels them.
     std::optional<std::string> FileToChoose;
@@ -55,6 +55,10 @@ public:
 private:
     TModalResult Answer(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons) override;
     std::optional<std::string> ChooseFile() override { return FileToChoose; }
+    /// Such a box stays on the screen, where the test finds it among OpenBoxes.
+    void Opened(const std::string& text, TMsgDlgType type) override {
+        Boxes.push_back({text, type, mbOK});
+    }
 
     bool HasDevice() override { return HasSoundDevice; }
     void PlayFile(std::string_view path) override { Sounds.emplace_back(path); }

@@ -22,7 +22,7 @@ bool DayRulesConfigured() {
 }
 
 // A price that is no number, as of a stock without a close yet, is shown as it came. Its holding
-// meets no rule: the query names it in its box once all other holdings are announced.
+// meets no rule: the query names it in a box that leaves the other holdings watched.
 const TCellFormat Price3 = Converted([](std::string_view text) {
     return TryStrToFloat(text) ? FormatFixed(text, 3) : std::string(text);
 });
@@ -299,9 +299,12 @@ void TfrmStockLoss::DoRefresh() {
         });
     if (alertRaised && chkZYZS.Checked())
         Sound.Play();
-    if (loaded && !unreadable.empty())
-        ShowError(Concat(page.ErrorHeader, "查询出错：证券", Join(unreadable, "、"),
-                         "的价格不是有效的数值，未作止损判断"));
+    // A failed query read no prices, so it leaves the codes of the query before as they were.
+    if (loaded)
+        UnpricedHoldings.Found(pgc1.ActivePageIndex(), unreadable, [&](std::string_view codes) {
+            return Concat(page.ErrorHeader, "查询出错：证券", codes,
+                          "的价格不是有效的数值，未作止损判断");
+        });
 }
 
 TReply TfrmStockLoss::GetStockLoss(THolder holder) const {

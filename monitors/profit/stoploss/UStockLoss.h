@@ -79,6 +79,7 @@ private:
     TTimer Timer1{this, "Timer1", 30000};
     TAlertSound Sound{MenuId};
     TAlertQueue Alerts{*this};
+    TFaultBox UnpricedHoldings{this, "UnpricedHoldings", "只证券"};
     /// As they stood at the latest query.
     TRuleSwitches FSwitches;
     std::string ImportFileName;
