@@ -9,6 +9,11 @@
 
 #include <xlsxwriter.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <map>
 
 namespace {
@@ -74,6 +79,30 @@ std::optional<std::string> AsCsv(const TGridSnapshot& grid, TOutputProgress& pro
     return csv;
 }
 
+/// The library's file of the rows written so far, which it closes only when packing gets that far.
+/// It is closed here on every other path.
+class TRowsFile {
+public:
+    explicit TRowsFile(std::FILE* file)
+        : FFile(file), FNumber(fileno(file)), FKept(fcntl(FNumber, F_DUPFD_CLOEXEC, 0)) {}
+    TRowsFile(const TRowsFile&) = delete;
+    ~TRowsFile() {
+        // Nothing can open the file anew, and the kept number holds it, so another file that takes
+        // its number is told by its own inode.
+        struct stat kept, now;
+        if (FKept >= 0 && fstat(FKept, &kept) == 0 && fstat(FNumber, &now) == 0 &&
+            kept.st_dev == now.st_dev && kept.st_ino == now.st_ino)
+            std::fclose(FFile);
+        if (FKept >= 0)
+            close(FKept);
+    }
+
+private:
+    std::FILE* FFile;
+    int FNumber;
+    int FKept;
+};
+
 /// Writes one worksheet from top to bottom, without keeping it in memory.
 class TSheetWriter {
 public:
@@ -85,6 +114,7 @@ public:
         FBook.reset(workbook_new_opt(path.c_str(), &options));
         FSheet = FBook ? workbook_add_worksheet(FBook.get(), nullptr) : nullptr;
         Check(FSheet ? LXW_NO_ERROR : LXW_ERROR_CREATING_TMPFILE);
+        FRows = std::make_shared<const TRowsFile>(FSheet->optimize_tmpfile);
 
         WriteHead();
         for (int position = 0; position < FGrid.RowCount(); ++position) {
@@ -160,6 +190,8 @@ private:
     }
 
     const TGridSnapshot& FGrid;
+    /// Outlives the workbook.
+    std::shared_ptr<const TRowsFile> FRows;
     /// Closing it packs it, which only a finished workbook is worth.
     std::unique_ptr<lxw_workbook, void (*)(lxw_workbook*)> FBook{nullptr, lxw_workbook_free};
     lxw_worksheet* FSheet = nullptr;

@@ -12,9 +12,6 @@
 #include <QPainter>
 #include <QtTest/qtestmouse.h>
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <filesystem>
 #include <map>
 
@@ -50,6 +47,20 @@ private:
         Colors[item.text().toStdString()] = FromQColor(painter()->pen().color());
     }
 };
+
+/// The entries of this process's table of open files.
+int OpenFiles() {
+    const std::filesystem::directory_iterator files("/proc/self/fd");
+    return static_cast<int>(std::distance(begin(files), end(files)));
+}
+
+/// The names in a folder.
+TStringList FilesIn(const std::string& folder) {
+    TStringList names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    return names;
+}
 
 class GridOutputTest : public GridFixture {
 protected:
@@ -143,25 +154,28 @@ TEST_F(GridOutputTest, CsvHoldsWhatIsShownAndNoFormula) {
                                     ",累计[3],\"2,070.50\"\r\n");
 }
 
-TEST_F(GridOutputTest, AFailedExportIsReportedAndSparesTheOldFile) {
+TEST_F(GridOutputTest, AFailedExportIsReportedSparesTheOldFileAndLeavesNothingOpen) {
     FillWide(200);
+    const int open = OpenFiles();
     for (const char* name : {"rows.csv", "rows.xlsx"}) {
         const std::string old = Exported(name);
         ASSERT_GT(old.size(), 8000u);
         Grid.SetMyTitle(name);
-
-        // As on a full disk.
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit usual;
-        getrlimit(RLIMIT_FSIZE, &usual);
-        const rlimit tight{4096, usual.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &tight);
-        const std::string now = Exported(name);
-        setrlimit(RLIMIT_FSIZE, &usual);
-
+        const std::string now = [&] {
+            const TFullDisk full;
+            return Exported(name);
+        }();
         EXPECT_TRUE(now == old) << name;
         EXPECT_THAT(TakeBoxes(), ElementsAre(StartsWith("导出失败：")));
+        EXPECT_EQ(OpenFiles(), open) << name;
     }
+
+    // A text longer than a cell of a workbook holds stops the export among the rows.
+    const std::string old = ReadBytes(*FileToChoose);
+    Grid.SetValue(100, 1, std::string(40000, 'x'));
+    EXPECT_TRUE(Exported("rows.xlsx") == old);
+    EXPECT_THAT(TakeBoxes(), ElementsAre(StartsWith("导出失败：")));
+    EXPECT_EQ(OpenFiles(), open);
 }
 
 TEST_F(GridOutputTest, ALongOutputShowsItsProgressAndReplacesTheFileOnlyWhenComplete) {
@@ -179,36 +193,37 @@ TEST_F(GridOutputTest, ALongOutputShowsItsProgressAndReplacesTheFileOnlyWhenComp
     };
     const std::string folder = ScratchFile("out/");
     std::filesystem::create_directory(folder);
-    const auto files = [&] {
-        TStringList names;
-        for (const auto& entry : std::filesystem::directory_iterator(folder))
-            names.push_back(entry.path().filename().string());
-        return names;
-    };
     const std::string earlier = "an earlier file\r\n";
+    // Counted once the first window has come up, which opens files of its own.
+    std::optional<int> open;
     for (const auto& [name, output, progress, start, end] : outputs) {
         FileToChoose = folder + name;
         WriteBytes(*FileToChoose, earlier);
         // As though every row or page took a tenth of a second.
         Time.Pace = 100ms;
 
-        std::string shown;
-        InModalWindow(output, [&](QWidget& window) {
-            shown = Concat(window.windowTitle().toStdString(), "：",
-                           window.findChild<QLabel*>()->text().toStdString());
-            for (QAbstractButton* button : window.findChildren<QAbstractButton*>())
-                if (button->text() == "取消")
-                    QTest::mouseClick(button, Qt::LeftButton);
-        });
-        EXPECT_EQ(shown, progress);
-        EXPECT_TRUE(ReadBytes(*FileToChoose) == earlier) << name;
-        EXPECT_THAT(files(), ElementsAre(name));
+        for (int time = 0; time < 2; ++time) {
+            std::string shown;
+            InModalWindow(output, [&](QWidget& window) {
+                shown = Concat(window.windowTitle().toStdString(), "：",
+                               window.findChild<QLabel*>()->text().toStdString());
+                for (QAbstractButton* button : window.findChildren<QAbstractButton*>())
+                    if (button->text() == "取消")
+                        QTest::mouseClick(button, Qt::LeftButton);
+            });
+            EXPECT_EQ(shown, progress);
+            EXPECT_TRUE(ReadBytes(*FileToChoose) == earlier) << name;
+            EXPECT_THAT(FilesIn(folder), ElementsAre(name));
+            if (!open)
+                open = OpenFiles();
+            EXPECT_EQ(OpenFiles(), *open) << name;
+        }
 
         output();
         Time.Pace = 0ms;
         const std::string now = ReadBytes(*FileToChoose);
         EXPECT_TRUE(now.starts_with(start) && Contains(now, end)) << name;
-        EXPECT_THAT(files(), ElementsAre(name));
+        EXPECT_THAT(FilesIn(folder), ElementsAre(name));
         std::filesystem::remove(*FileToChoose);
     }
 }
