@@ -106,7 +106,8 @@ private:
 /// Writes one worksheet from top to bottom, without keeping it in memory.
 class TSheetWriter {
 public:
-    explicit TSheetWriter(const TGridSnapshot& grid) : FGrid(grid) {}
+    TSheetWriter(const TGridSnapshot& grid, std::shared_ptr<const QTemporaryDir> folder)
+        : FGrid(grid), FFolder(std::move(folder)) {}
 
     /// False when the operator breaks off.
     bool Write(const std::string& path, TOutputProgress& progress) {
@@ -127,8 +128,10 @@ public:
         for (int place = 0; place < std::ssize(FWidths); ++place)
             worksheet_set_column(FSheet, place, place, std::clamp(FWidths[place] + 2, 8, 60),
                                  nullptr);
-        // Packing the workbook takes nearly as long as its rows.
-        return progress.Await([this] { Check(workbook_close(FBook.release())); });
+        // Packing takes nearly as long as the rows, and needs only the workbook and its folder.
+        return progress.Await([book = FBook.release(), rows = FRows, folder = FFolder] {
+            Check(workbook_close(book));
+        });
     }
 
 private:
@@ -190,6 +193,7 @@ private:
     }
 
     const TGridSnapshot& FGrid;
+    const std::shared_ptr<const QTemporaryDir> FFolder;
     /// Outlives the workbook.
     std::shared_ptr<const TRowsFile> FRows;
     /// Closing it packs it, which only a finished workbook is worth.
@@ -201,11 +205,12 @@ private:
 };
 
 std::optional<std::string> AsWorkbook(const TGridSnapshot& grid, TOutputProgress& progress) {
-    const QTemporaryDir folder;
-    if (!folder.isValid())
+    // Should the operator break off while it is packed, the folder goes once that has ended.
+    const auto folder = std::make_shared<const QTemporaryDir>();
+    if (!folder->isValid())
         throw Exception("无法创建临时文件");
-    const std::string draft = folder.filePath("export.xlsx").toStdString();
-    if (!TSheetWriter(grid).Write(draft, progress))
+    const std::string draft = folder->filePath("export.xlsx").toStdString();
+    if (!TSheetWriter(grid, folder).Write(draft, progress))
         return std::nullopt;
     if (auto content = ReadWholeFile(draft))
         return content;

@@ -41,8 +41,10 @@ public:
     /// Whether to go on; false once the operator has broken off.
     bool Reached(int step);
     /// Runs a last step that cannot tell how far it has come on a thread of its own, while the
-    /// window stays alive. False when the operator has broken off meanwhile.
-    bool Await(const std::function<void()>& step);
+    /// window stays alive. False as soon as the operator breaks off: the step then runs to its end
+    /// unwatched, so it must own what it touches, and touch no widget. It lets go of what it holds
+    /// when it ends.
+    bool Await(std::function<void()> step);
 
 private:
     std::string FText;
@@ -51,6 +53,11 @@ private:
     std::chrono::milliseconds FNextLook;
     std::unique_ptr<QProgressDialog> FWindow;
 };
+
+/// For tests: runs first in each step given to Await, on the step's thread, to hold it there.
+void SetAwaitedStepStart(std::function<void()> start);
+/// Waits until the steps that the operator gave up have ended. The program does so before it ends.
+void FinishGivenUpSteps();
 
 /// Asks for a file, and offers the title as its name.
 std::optional<std::string> AskOutputFile(std::string_view filter, std::string_view title);

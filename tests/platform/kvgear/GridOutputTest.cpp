@@ -7,12 +7,17 @@
 #include "tests/support/Files.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTimer>
 #include <QtTest/qtestmouse.h>
 
 #include <filesystem>
+#include <future>
 #include <map>
 
 namespace {
@@ -53,6 +58,37 @@ int OpenFiles() {
     const std::filesystem::directory_iterator files("/proc/self/fd");
     return static_cast<int>(std::distance(begin(files), end(files)));
 }
+
+/// Holds each step of an output that is left to a thread of its own at its start, until it is let
+/// go or ten seconds have passed, lest a host that does not go on wait for ever.
+class THeldSteps {
+public:
+    THeldSteps() {
+        SetAwaitedStepStart([this] {
+            FHeld = true;
+            FReleased.wait_for(10s);
+            FHeld = false;
+        });
+    }
+    THeldSteps(const THeldSteps&) = delete;
+    ~THeldSteps() {
+        LetGo();
+        FinishGivenUpSteps();
+        SetAwaitedStepStart(nullptr);
+    }
+
+    bool Held() const { return FHeld; }
+    void LetGo() {
+        if (!std::exchange(FLetGo, true))
+            FLetting.set_value();
+    }
+
+private:
+    std::promise<void> FLetting;
+    const std::shared_future<void> FReleased = FLetting.get_future().share();
+    std::atomic<bool> FHeld = false;
+    bool FLetGo = false;
+};
 
 /// The names in a folder.
 TStringList FilesIn(const std::string& folder) {
@@ -226,6 +262,85 @@ TEST_F(GridOutputTest, ALongOutputShowsItsProgressAndReplacesTheFileOnlyWhenComp
         EXPECT_THAT(FilesIn(folder), ElementsAre(name));
         std::filesystem::remove(*FileToChoose);
     }
+}
+
+/// A workbook of 300 rows exported once, to be exported again into the same file.
+class WorkbookPackingTest : public GridOutputTest {
+protected:
+    WorkbookPackingTest() {
+        for (const std::string& folder : {Drafts, Folder})
+            std::filesystem::create_directory(folder);
+        qputenv("TMPDIR", QByteArray::fromStdString(Drafts));
+        FillWide(300);
+        FileToChoose = Folder + "rows.xlsx";
+        // As though every row took a tenth of a second, so that the window comes up.
+        Time.Pace = 100ms;
+        Grid.SaveAllToFile();
+        Earlier = ReadBytes(*FileToChoose);
+    }
+    ~WorkbookPackingTest() override { qputenv("TMPDIR", FormerTemporaryFolder); }
+
+    /// Exports again, and breaks off once the packing has begun.
+    void BreakOffPacking(const THeldSteps& packing) {
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (auto* window = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+                window && packing.Held()) {
+                watch.stop();
+                QTest::mouseClick(window->findChild<QPushButton*>(), Qt::LeftButton);
+            }
+        });
+        watch.start(0);
+        Grid.SaveAllToFile();
+    }
+
+    /// The file as it was, and no draft beside it or elsewhere.
+    bool LeftAsItWas() const {
+        return ReadBytes(*FileToChoose) == Earlier && FilesIn(Folder) == TStringList{"rows.xlsx"} &&
+               FilesIn(Drafts).empty();
+    }
+
+    const std::string Drafts = ScratchFile("drafts/");
+    const std::string Folder = ScratchFile("out/");
+    const QByteArray FormerTemporaryFolder = qgetenv("TMPDIR");
+    std::string Earlier;
+};
+
+TEST_F(WorkbookPackingTest, BreakingOffThePackingFreesTheHostAtOnce) {
+    ASSERT_THAT(Earlier, StartsWith("PK"));
+    const int open = OpenFiles();
+    {
+        THeldSteps packing;
+        BreakOffPacking(packing);
+        EXPECT_TRUE(packing.Held());
+        bool handled = false;
+        QTimer::singleShot(0, [&] { handled = packing.Held(); });
+        Settle();
+        EXPECT_TRUE(handled);
+        EXPECT_TRUE(ReadBytes(*FileToChoose) == Earlier);
+    }
+    EXPECT_TRUE(LeftAsItWas());
+    EXPECT_EQ(OpenFiles(), open);
+    EXPECT_THAT(TakeBoxes(), IsEmpty());
+}
+
+TEST_F(WorkbookPackingTest, AHostThatEndsMeanwhileLeavesNoDraft) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            // Registered first, so that it looks last, after all else that the end does.
+            static const std::function<bool()> leftAsItWas = [this] { return LeftAsItWas(); };
+            // 1: the packing had ended before the host did; 2: something was left.
+            static bool packed = true;
+            std::atexit([] { _exit(packed ? 1 : leftAsItWas() ? 0 : 2); });
+            // Never freed: the end of the program alone is to wait for the packing.
+            static THeldSteps& packing = *new THeldSteps;
+            BreakOffPacking(packing);
+            std::atexit([] { packing.LetGo(); });
+            packed = !packing.Held();
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 } // namespace
