@@ -24,8 +24,13 @@ struct TFigure {
     std::string Format;
 };
 
-/// Nothing for a text that a spreadsheet would not give back as it is: 000300, or 16 digits.
-std::optional<TFigure> FigureOf(const std::string& text) {
+/// Whether a spreadsheet gives back digits alone as they are: not 000300, nor 16 digits.
+bool KeptAsNumber(std::string_view digits) {
+    return digits.size() <= 15 && (digits.size() == 1 || !digits.starts_with('0'));
+}
+
+/// Nothing for a text that a spreadsheet would not give back as it is.
+std::optional<TFigure> FigureOf(std::string_view text) {
     static const QRegularExpression pattern(
         R"(\A-?(?:0|[1-9]\d*|[1-9]\d{0,2}(?:,\d{3})+)(?:\.(\d+))?%?\z)");
     const QRegularExpressionMatch match = pattern.match(ToQt(text));
@@ -117,9 +122,11 @@ public:
         Check(FSheet ? LXW_NO_ERROR : LXW_ERROR_CREATING_TMPFILE);
         FRows = std::make_shared<const TRowsFile>(FSheet->optimize_tmpfile);
 
+        if (!ChooseFigures(progress))
+            return false;
         WriteHead();
         for (int position = 0; position < FGrid.RowCount(); ++position) {
-            if (!progress.Reached(position))
+            if (!progress.Reached(FGrid.RowCount() + position))
                 return false;
             WriteCells(FGrid.Row(position));
         }
@@ -165,13 +172,44 @@ private:
         worksheet_freeze_panes(FSheet, ++FRow, 0);
     }
 
+    /// A column holds numbers or texts alone, so that a spreadsheet sums and sorts all of it.
+    /// Digits alone are a code (an id, a date), unless the column is aligned as figures are or
+    /// holds a figure that no code is (with a sign, separators, decimals or "%") and no word. A
+    /// text that a number would change (leading zeros, over 15 digits) makes its whole column text.
+    /// False when the operator breaks off.
+    bool ChooseFigures(TOutputProgress& progress) {
+        struct TSeen {
+            bool Amounts, Figure = false, Word = false, Code = false;
+        };
+        std::vector<TSeen> seen;
+        for (const int column : FGrid.Shown)
+            seen.push_back({FGrid.Columns[column].Alignment == taRightJustify});
+        std::vector<std::string_view> fields;
+        for (int position = 0; position < FGrid.RowCount(); ++position) {
+            if (!progress.Reached(position))
+                return false;
+            FGrid.PeekRow(position, fields);
+            for (int place = 0; place < std::ssize(seen); ++place) {
+                TSeen& column = seen[place];
+                const std::string_view text = fields[FGrid.Shown[place]];
+                if (text.empty() || column.Code)
+                    continue;
+                if (text.find_first_not_of("0123456789") == text.npos)
+                    column.Code = !KeptAsNumber(text);
+                else if (!column.Amounts && !column.Word)
+                    (FigureOf(text) ? column.Figure : column.Word) = true;
+            }
+        }
+        for (const TSeen& column : seen)
+            FFigures.push_back(!column.Code && (column.Amounts || (column.Figure && !column.Word)));
+        return true;
+    }
+
     void WriteCells(const TStringList& texts) {
         for (int place = 0; place < std::ssize(texts); ++place) {
             const std::string& text = texts[place];
             FWidths[place] = std::max(FWidths[place], WidthOf(text));
-            // Bare digits are a code, unless their column is aligned as figures are.
-            const bool amounts = FGrid.Columns[FGrid.Shown[place]].Alignment == taRightJustify;
-            if (const auto figure = FigureOf(text); figure && (amounts || figure->Format != "0"))
+            if (const auto figure = FFigures[place] ? FigureOf(text) : std::nullopt)
                 Check(worksheet_write_number(FSheet, FRow, place, figure->Value,
                                              NumberFormat(figure->Format)));
             else if (!text.empty())
@@ -200,6 +238,8 @@ private:
     std::unique_ptr<lxw_workbook, void (*)(lxw_workbook*)> FBook{nullptr, lxw_workbook_free};
     lxw_worksheet* FSheet = nullptr;
     lxw_row_t FRow = 0;
+    /// By place: whether the column is written as numbers.
+    std::vector<bool> FFigures;
     std::vector<int> FWidths;
     std::map<std::string, lxw_format*> FFormats;
 };
@@ -226,10 +266,11 @@ void TdxTreeList::SaveAllToFile() {
             AskOutputFile("Excel 工作簿(*.xlsx)|*.xlsx|CSV 文件(*.csv)|*.csv", grid.Title);
         if (!path)
             return;
-        TOutputProgress progress("正在导出……", "导出", grid.RowCount());
+        const bool csv = LowerCase(*path).ends_with(".csv");
+        // A workbook looks at its rows twice: for the type of each column, then to write them.
+        TOutputProgress progress("正在导出……", "导出", grid.RowCount() * (csv ? 1 : 2));
         WriteFileSafely(*path, [&](QIODevice& file) {
-            const auto content = LowerCase(*path).ends_with(".csv") ? AsCsv(grid, progress)
-                                                                    : AsWorkbook(grid, progress);
+            const auto content = csv ? AsCsv(grid, progress) : AsWorkbook(grid, progress);
             if (!content)
                 return false;
             if (file.write(content->data(), std::ssize(*content)) != std::ssize(*content))

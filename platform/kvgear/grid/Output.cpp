@@ -64,6 +64,16 @@ TStringList TGridSnapshot::Row(int position) const {
     return texts;
 }
 
+void TGridSnapshot::PeekRow(int position, std::vector<std::string_view>& fields) const {
+    fields.clear();
+    for (std::string_view line = FLines[position]; !line.empty();) {
+        const std::size_t end = std::min(line.find('|'), line.size());
+        fields.push_back(line.substr(0, end));
+        line.remove_prefix(std::min(end + 1, line.size()));
+    }
+    fields.resize(Columns.Count());
+}
+
 TStringList TGridSnapshot::Captions() const {
     TStringList captions;
     for (const int column : Shown)

@@ -18,6 +18,9 @@ public:
     int RowCount() const { return static_cast<int>(FLines.size()); }
     /// One text for each of Shown.
     TStringList Row(int position) const;
+    /// A quick look that copies nothing: the fields of the row by column, as its line holds them,
+    /// with another byte in the place of a separator inside a value.
+    void PeekRow(int position, std::vector<std::string_view>& fields) const;
     TStringList Captions() const;
 
     const std::string Title;

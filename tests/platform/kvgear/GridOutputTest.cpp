@@ -5,6 +5,7 @@
 #include "platform/kvgear/private/GridView.h"
 #include "platform/system/private/Files.h"
 #include "tests/support/Files.h"
+#include "tests/support/Zip.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <QPainter>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QtTest/qtestmouse.h>
 
@@ -96,6 +98,26 @@ TStringList FilesIn(const std::string& folder) {
     for (const auto& entry : std::filesystem::directory_iterator(folder))
         names.push_back(entry.path().filename().string());
     return names;
+}
+
+/// The cells of the first sheet of a workbook, column after column from the third row on: a number
+/// as its value, a text after "'", nothing for an empty cell.
+std::vector<TStringList> SheetColumns(const std::string& workbook) {
+    static const QRegularExpression cell(
+        R"re(<c r="([A-Z])(\d+)"[^>]*>(?:<v>([^<]*)</v>|<is><t[^>]*>([^<]*)</t></is>)</c>)re");
+    std::vector<TStringList> columns;
+    const std::string sheet = ZipEntries(workbook).at("xl/worksheets/sheet1.xml");
+    for (const QRegularExpressionMatch& match : cell.globalMatch(ToQt(sheet))) {
+        const int row = match.captured(2).toInt() - 3;
+        const auto column = static_cast<std::size_t>(match.captured(1)[0].unicode() - 'A');
+        if (row < 0)
+            continue;
+        columns.resize(std::max(columns.size(), column + 1));
+        columns[column].resize(row + 1);
+        columns[column][row] = match.hasCaptured(3) ? match.captured(3).toStdString()
+                                                    : "'" + match.captured(4).toStdString();
+    }
+    return columns;
 }
 
 class GridOutputTest : public GridFixture {
@@ -188,6 +210,42 @@ TEST_F(GridOutputTest, CsvHoldsWhatIsShownAndNoFormula) {
                                     "' @SUM(A1),600519,900.00\r\n"
                                     "\"'=1+\"\"1\"\"\",600000,\"1,200.50\"\r\n"
                                     ",累计[3],\"2,070.50\"\r\n");
+}
+
+TEST_F(GridOutputTest, EachColumnOfAWorkbookHoldsNumbersOrTextsAlone) {
+    // Digits alone are a code, unless the column shows figures. Whatever a number would change
+    // stays a text, and then so does its column.
+    const struct {
+        std::string Caption;
+        TAlignment Alignment;
+        TStringList Cells, Written;
+    } columns[] = {
+        {"证券代码",
+         taLeftJustify,
+         {"600000", "000300", "600519"},
+         {"'600000", "'000300", "'600519"}},
+        {"项目编号", taLeftJustify, {"13", "7", "21"}, {"'13", "'7", "'21"}},
+        {"日期", taLeftJustify, {"20240617", "", "20240619"}, {"'20240617", "", "'20240619"}},
+        {"止损比例%", taLeftJustify, {"18", "11", "15.5"}, {"18", "11", "15.5"}},
+        {"持仓量", taLeftJustify, {"1,200", "800", ""}, {"1200", "800"}},
+        {"浮动", taLeftJustify, {"-3", "2", "0"}, {"-3", "2", "0"}},
+        {"代码或比例", taLeftJustify, {"000300", "1.5", "2"}, {"'000300", "'1.5", "'2"}},
+        {"名称", taLeftJustify, {"浦发", "1.5", "12"}, {"'浦发", "'1.5", "'12"}},
+        {"盈亏", taRightJustify, {"1,200.50", "7", "--"}, {"1200.5", "7", "'--"}},
+        {"估值", taRightJustify, {"12", "0012", "3.5"}, {"'12", "'0012", "'3.5"}},
+    };
+    TStringList lines(3);
+    for (const auto& [caption, alignment, cells, written] : columns) {
+        Grid.AddColumn({.Caption = caption, .Alignment = alignment});
+        for (int row = 0; row < 3; ++row)
+            (lines[row] += cells[row]) += '|';
+    }
+    Grid.AddMyItems(lines);
+
+    const std::vector<TStringList> sheet = SheetColumns(Exported("rows.xlsx"));
+    ASSERT_EQ(sheet.size(), std::size(columns));
+    for (std::size_t column = 0; column < sheet.size(); ++column)
+        EXPECT_EQ(sheet[column], columns[column].Written) << columns[column].Caption;
 }
 
 TEST_F(GridOutputTest, AFailedExportIsReportedSparesTheOldFileAndLeavesNothingOpen) {
