@@ -36,6 +36,8 @@ public:
     /// Each text in pieces, one for each script in it.
     std::string Text;
     std::map<std::string, TColor> Colors;
+    /// Where each piece stands on a sheet 1000 wide.
+    std::vector<QRectF> Boxes;
 
 private:
     int metric(PaintDeviceMetric metric) const override {
@@ -49,16 +51,22 @@ private:
     void updateState(const QPaintEngineState&) override {}
     void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
     void drawRects(const QRectF*, int) override {}
-    void drawTextItem(const QPointF&, const QTextItem& item) override {
+    void drawTextItem(const QPointF& at, const QTextItem& item) override {
         Text += item.text().toStdString();
         Colors[item.text().toStdString()] = FromQColor(painter()->pen().color());
+        Boxes.push_back(painter()->transform().mapRect(
+            QRectF(at.x(), at.y() - item.ascent(), item.width(), item.ascent() + item.descent())));
     }
 };
 
-/// The entries of this process's table of open files.
+/// The files that this process holds open, without its pipes and event counters, whose number
+/// changes with the threads that the windows use.
 int OpenFiles() {
-    const std::filesystem::directory_iterator files("/proc/self/fd");
-    return static_cast<int>(std::distance(begin(files), end(files)));
+    return static_cast<int>(std::ranges::count_if(
+        std::filesystem::directory_iterator("/proc/self/fd"), [](const auto& entry) {
+            std::error_code gone;
+            return std::filesystem::read_symlink(entry.path(), gone).string().starts_with('/');
+        }));
 }
 
 /// Holds each step of an output that is left to a thread of its own at its start, until it is let
@@ -152,6 +160,34 @@ TEST_F(GridOutputTest, PagesHoldEveryCellAndRepeatTheFrame) {
     for (const std::string& line : Grid.Lines())
         for (const std::string& cell : GetCols(line))
             ASSERT_TRUE(Contains(besideCode[GetCol(line, 0)], cell)) << cell << " of " << line;
+}
+
+TEST_F(GridOutputTest, TheFootOfANarrowPageKeepsEveryTextReadable) {
+    FillHoldings();
+    // Enough to fill the first page down to its foot.
+    Grid.AddMyItems(TStringList(60, "600036|招商|80.00|"));
+    // B5 is 176 mm wide.
+    const TPrintSetUp narrow{TPrintSetUp::B5, TPrintSetUp::Portrait, 40};
+    const double margin = 1000 * 40 / 176.0;
+    const std::string name = "欧阳志远（风险监控中心值班操作员）";
+    for (const std::string& shown : {std::string("张三"), name, name + name}) {
+        TGridReport report(As<TGridView>(Grid).Model(), shown);
+        report.Paginate(narrow);
+        const TTextPage page(report, 0);
+        for (std::size_t one = 0; one < page.Boxes.size(); ++one) {
+            const QRectF& box = page.Boxes[one];
+            EXPECT_TRUE(box.left() >= margin - 1 && box.right() <= 1000 - margin + 1) << shown;
+            for (std::size_t other = 0; other < one; ++other)
+                EXPECT_FALSE(box.intersects(page.Boxes[other].adjusted(1, 1, -1, -1))) << shown;
+        }
+        ASSERT_GT(report.PageCount(), 1);
+        for (const std::string& text :
+             {std::string("打印时间：2024-06-17 10:00:00"),
+              Concat("第 1 页 / 共 ", IntToStr(report.PageCount()), " 页")})
+            EXPECT_THAT(page.Text, HasSubstr(text)) << shown;
+        // A name wider than the page is cut short.
+        EXPECT_THAT(page.Text, HasSubstr(shown == name + name ? "操作员：" + name : shown));
+    }
 }
 
 TEST_F(GridOutputTest, ThePreviewFollowsTheSetUpWhichIsKeptForTheNextTime) {
