@@ -15,6 +15,7 @@ constexpr int Padding = 4;
 constexpr double LeastScale = 0.65;
 /// In line heights. A longer text goes on in further lines.
 constexpr int WidestColumn = 22;
+/// From the top of a title of one line to the table.
 constexpr int TitleLines = 3;
 constexpr QColor HeaderFace(0xEC, 0xEC, 0xEC);
 constexpr QColor Rule(0x90, 0x90, 0x90);
@@ -28,6 +29,13 @@ QFont PrintFont(const TFont& font) {
 
 /// Between the texts of a line at the foot.
 constexpr char FootGap[] = "    ";
+
+QFont TitleFont(const QFont& font) {
+    QFont large = font;
+    large.setPixelSize(font.pixelSize() * 3 / 2);
+    large.setBold(true);
+    return large;
+}
 
 QString PageNumber(int page, int count) {
     return QString("第 %1 页 / 共 %2 页").arg(page).arg(count);
@@ -90,6 +98,7 @@ void TGridReport::Paginate(const TPrintSetUp& setUp) {
     FSetUp = setUp;
     ChoosePage();
     DivideColumns();
+    ArrangeTitle();
     ArrangeFoot();
     DivideRows();
 }
@@ -133,6 +142,19 @@ void TGridReport::DivideColumns() {
     }
 }
 
+/// A title that takes more than a line pushes the table down.
+void TGridReport::ArrangeTitle() {
+    const QFontMetricsF metrics(TitleFont(FFont));
+    const auto height = [&](const QString& title) {
+        return metrics
+            .boundingRect({0, 0, FBody.width(), FBody.height()},
+                          Qt::AlignHCenter | Qt::TextWordWrap, title)
+            .height();
+    };
+    FTableTop =
+        TitleLines * FLineHeight + std::max(height(CellText(FGrid.Title)) - height("题"), 0.0);
+}
+
 /// The operator and the time go on a line with the page number where there is room, else each
 /// goes on to a line of its own; only a text wider than a line is cut short.
 void TGridReport::ArrangeFoot() {
@@ -158,7 +180,7 @@ void TGridReport::DivideRows() {
     const int bands = FGrid.Columns.BandRuns(FGrid.Shown).empty() ? 0 : HeightOf({});
     const int footer = FGrid.Footer.empty() ? 0 : HeightOf(FGrid.Footer);
     // A line is left free above the foot.
-    const double room = FBody.height() - (TitleLines + 1 + FFoot.size()) * FLineHeight - bands -
+    const double room = FBody.height() - FTableTop - (1 + FFoot.size()) * FLineHeight - bands -
                         HeightOf(FGrid.Captions()) - footer;
     FBreaks = {0};
     for (int position = 0, used = 0; position < FGrid.RowCount(); ++position) {
@@ -206,11 +228,8 @@ void TGridReport::PaintPage(QPainter& painter, int page, double sheetWidth) cons
 }
 
 void TGridReport::PaintFrame(QPainter& painter, int page) const {
-    QFont large = FFont;
-    large.setPixelSize(FFont.pixelSize() * 3 / 2);
-    large.setBold(true);
     painter.setPen(Qt::black);
-    painter.setFont(large);
+    painter.setFont(TitleFont(FFont));
     painter.drawText(FBody, Qt::AlignHCenter | Qt::TextWordWrap, CellText(FGrid.Title));
 
     painter.setFont(FFont);
@@ -231,7 +250,7 @@ void TGridReport::PaintTable(QPainter& painter, const std::vector<int>& places, 
     std::vector<double> edges{FBody.center().x() - WidthOf(places) * stretch / 2};
     for (const int place : places)
         edges.push_back(edges.back() + FWidths[place] * stretch);
-    double top = FBody.top() + TitleLines * FLineHeight;
+    double top = FBody.top() + FTableTop;
     const auto box = [&](int from, int to, int height) {
         return QRectF(edges[from], top, edges[to + 1] - edges[from], height);
     };

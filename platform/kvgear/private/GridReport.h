@@ -29,6 +29,7 @@ private:
     void Measure();
     void ChoosePage();
     void DivideColumns();
+    void ArrangeTitle();
     void ArrangeFoot();
     void DivideRows();
     int WidthOf(const std::vector<int>& places) const;
@@ -59,6 +60,8 @@ private:
     std::vector<std::vector<int>> FStrips;
     /// The first row of each page down, and the count of rows.
     std::vector<int> FBreaks;
+    /// Below the top of the body.
+    double FTableTop = 0;
     /// The lines at the foot of every page, from the top: the page number stands at the right of
     /// the last.
     QStringList FFoot;

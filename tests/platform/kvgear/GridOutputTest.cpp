@@ -162,8 +162,12 @@ TEST_F(GridOutputTest, PagesHoldEveryCellAndRepeatTheFrame) {
             ASSERT_TRUE(Contains(besideCode[GetCol(line, 0)], cell)) << cell << " of " << line;
 }
 
-TEST_F(GridOutputTest, TheFootOfANarrowPageKeepsEveryTextReadable) {
+TEST_F(GridOutputTest, TheTitleAndFootOfANarrowPageKeepEveryTextReadable) {
     FillHoldings();
+    // Three lines long.
+    Grid.SetMyTitle(
+        "项目股票止损预警：值班操作员每日收盘后核对的持仓止损比例、止盈比例、止损警戒价格"
+        "与止盈警戒价格");
     // Enough to fill the first page down to its foot.
     Grid.AddMyItems(TStringList(60, "600036|招商|80.00|"));
     // B5 is 176 mm wide.
