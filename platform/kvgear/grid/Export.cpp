@@ -9,6 +9,11 @@
 
 #include <xlsxwriter.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <map>
 
 namespace {
@@ -19,8 +24,13 @@ struct TFigure {
     std::string Format;
 };
 
-/// Nothing for a text that a spreadsheet would not give back as it is: 000300, or 16 digits.
-std::optional<TFigure> FigureOf(const std::string& text) {
+/// Whether a spreadsheet gives back digits alone as they are: not 000300, nor 16 digits.
+bool KeptAsNumber(std::string_view digits) {
+    return digits.size() <= 15 && (digits.size() == 1 || !digits.starts_with('0'));
+}
+
+/// Nothing for a text that a spreadsheet would not give back as it is.
+std::optional<TFigure> FigureOf(std::string_view text) {
     static const QRegularExpression pattern(
         R"(\A-?(?:0|[1-9]\d*|[1-9]\d{0,2}(?:,\d{3})+)(?:\.(\d+))?%?\z)");
     const QRegularExpressionMatch match = pattern.match(ToQt(text));
@@ -74,10 +84,35 @@ std::optional<std::string> AsCsv(const TGridSnapshot& grid, TOutputProgress& pro
     return csv;
 }
 
+/// The library's file of the rows written so far, which it closes only when packing gets that far.
+/// It is closed here on every other path.
+class TRowsFile {
+public:
+    explicit TRowsFile(std::FILE* file)
+        : FFile(file), FNumber(fileno(file)), FKept(fcntl(FNumber, F_DUPFD_CLOEXEC, 0)) {}
+    TRowsFile(const TRowsFile&) = delete;
+    ~TRowsFile() {
+        // Nothing can open the file anew, and the kept number holds it, so another file that takes
+        // its number is told by its own inode.
+        struct stat kept, now;
+        if (FKept >= 0 && fstat(FKept, &kept) == 0 && fstat(FNumber, &now) == 0 &&
+            kept.st_dev == now.st_dev && kept.st_ino == now.st_ino)
+            std::fclose(FFile);
+        if (FKept >= 0)
+            close(FKept);
+    }
+
+private:
+    std::FILE* FFile;
+    int FNumber;
+    int FKept;
+};
+
 /// Writes one worksheet from top to bottom, without keeping it in memory.
 class TSheetWriter {
 public:
-    explicit TSheetWriter(const TGridSnapshot& grid) : FGrid(grid) {}
+    TSheetWriter(const TGridSnapshot& grid, std::shared_ptr<const QTemporaryDir> folder)
+        : FGrid(grid), FFolder(std::move(folder)) {}
 
     /// False when the operator breaks off.
     bool Write(const std::string& path, TOutputProgress& progress) {
@@ -85,10 +120,13 @@ public:
         FBook.reset(workbook_new_opt(path.c_str(), &options));
         FSheet = FBook ? workbook_add_worksheet(FBook.get(), nullptr) : nullptr;
         Check(FSheet ? LXW_NO_ERROR : LXW_ERROR_CREATING_TMPFILE);
+        FRows = std::make_shared<const TRowsFile>(FSheet->optimize_tmpfile);
 
+        if (!ChooseFigures(progress))
+            return false;
         WriteHead();
         for (int position = 0; position < FGrid.RowCount(); ++position) {
-            if (!progress.Reached(position))
+            if (!progress.Reached(FGrid.RowCount() + position))
                 return false;
             WriteCells(FGrid.Row(position));
         }
@@ -97,8 +135,10 @@ public:
         for (int place = 0; place < std::ssize(FWidths); ++place)
             worksheet_set_column(FSheet, place, place, std::clamp(FWidths[place] + 2, 8, 60),
                                  nullptr);
-        // Packing the workbook takes nearly as long as its rows.
-        return progress.Await([this] { Check(workbook_close(FBook.release())); });
+        // Packing takes nearly as long as the rows, and needs only the workbook and its folder.
+        return progress.Await([book = FBook.release(), rows = FRows, folder = FFolder] {
+            Check(workbook_close(book));
+        });
     }
 
 private:
@@ -132,13 +172,44 @@ private:
         worksheet_freeze_panes(FSheet, ++FRow, 0);
     }
 
+    /// A column holds numbers or texts alone, so that a spreadsheet sums and sorts all of it.
+    /// Digits alone are a code (an id, a date), unless the column is aligned as figures are or
+    /// holds a figure that no code is (with a sign, separators, decimals or "%") and no word. A
+    /// text that a number would change (leading zeros, over 15 digits) makes its whole column text.
+    /// False when the operator breaks off.
+    bool ChooseFigures(TOutputProgress& progress) {
+        struct TSeen {
+            bool Amounts, Figure = false, Word = false, Code = false;
+        };
+        std::vector<TSeen> seen;
+        for (const int column : FGrid.Shown)
+            seen.push_back({FGrid.Columns[column].Alignment == taRightJustify});
+        std::vector<std::string_view> fields;
+        for (int position = 0; position < FGrid.RowCount(); ++position) {
+            if (!progress.Reached(position))
+                return false;
+            FGrid.PeekRow(position, fields);
+            for (int place = 0; place < std::ssize(seen); ++place) {
+                TSeen& column = seen[place];
+                const std::string_view text = fields[FGrid.Shown[place]];
+                if (text.empty() || column.Code)
+                    continue;
+                if (text.find_first_not_of("0123456789") == text.npos)
+                    column.Code = !KeptAsNumber(text);
+                else if (!column.Amounts && !column.Word)
+                    (FigureOf(text) ? column.Figure : column.Word) = true;
+            }
+        }
+        for (const TSeen& column : seen)
+            FFigures.push_back(!column.Code && (column.Amounts || (column.Figure && !column.Word)));
+        return true;
+    }
+
     void WriteCells(const TStringList& texts) {
         for (int place = 0; place < std::ssize(texts); ++place) {
             const std::string& text = texts[place];
             FWidths[place] = std::max(FWidths[place], WidthOf(text));
-            // Bare digits are a code, unless their column is aligned as figures are.
-            const bool amounts = FGrid.Columns[FGrid.Shown[place]].Alignment == taRightJustify;
-            if (const auto figure = FigureOf(text); figure && (amounts || figure->Format != "0"))
+            if (const auto figure = FFigures[place] ? FigureOf(text) : std::nullopt)
                 Check(worksheet_write_number(FSheet, FRow, place, figure->Value,
                                              NumberFormat(figure->Format)));
             else if (!text.empty())
@@ -160,20 +231,26 @@ private:
     }
 
     const TGridSnapshot& FGrid;
+    const std::shared_ptr<const QTemporaryDir> FFolder;
+    /// Outlives the workbook.
+    std::shared_ptr<const TRowsFile> FRows;
     /// Closing it packs it, which only a finished workbook is worth.
     std::unique_ptr<lxw_workbook, void (*)(lxw_workbook*)> FBook{nullptr, lxw_workbook_free};
     lxw_worksheet* FSheet = nullptr;
     lxw_row_t FRow = 0;
+    /// By place: whether the column is written as numbers.
+    std::vector<bool> FFigures;
     std::vector<int> FWidths;
     std::map<std::string, lxw_format*> FFormats;
 };
 
 std::optional<std::string> AsWorkbook(const TGridSnapshot& grid, TOutputProgress& progress) {
-    const QTemporaryDir folder;
-    if (!folder.isValid())
+    // Should the operator break off while it is packed, the folder goes once that has ended.
+    const auto folder = std::make_shared<const QTemporaryDir>();
+    if (!folder->isValid())
         throw Exception("无法创建临时文件");
-    const std::string draft = folder.filePath("export.xlsx").toStdString();
-    if (!TSheetWriter(grid).Write(draft, progress))
+    const std::string draft = folder->filePath("export.xlsx").toStdString();
+    if (!TSheetWriter(grid, folder).Write(draft, progress))
         return std::nullopt;
     if (auto content = ReadWholeFile(draft))
         return content;
@@ -189,10 +266,11 @@ void TdxTreeList::SaveAllToFile() {
             AskOutputFile("Excel 工作簿(*.xlsx)|*.xlsx|CSV 文件(*.csv)|*.csv", grid.Title);
         if (!path)
             return;
-        TOutputProgress progress("正在导出……", "导出", grid.RowCount());
+        const bool csv = LowerCase(*path).ends_with(".csv");
+        // A workbook looks at its rows twice: for the type of each column, then to write them.
+        TOutputProgress progress("正在导出……", "导出", grid.RowCount() * (csv ? 1 : 2));
         WriteFileSafely(*path, [&](QIODevice& file) {
-            const auto content = LowerCase(*path).ends_with(".csv") ? AsCsv(grid, progress)
-                                                                    : AsWorkbook(grid, progress);
+            const auto content = csv ? AsCsv(grid, progress) : AsWorkbook(grid, progress);
             if (!content)
                 return false;
             if (file.write(content->data(), std::ssize(*content)) != std::ssize(*content))

@@ -32,6 +32,16 @@ std::string TitleOf(const TGridModel& model) {
     return widget ? widget->windowTitle().trimmed().toStdString() : "";
 }
 
+/// Runs first in every awaited step.
+std::function<void()> StepStart;
+
+/// Steps that the operator gave up. The program waits for them before it ends, so that each can
+/// clear up after itself: a future of std::async waits for its thread when it goes.
+std::vector<std::future<void>>& GivenUp() {
+    static std::vector<std::future<void>> steps;
+    return steps;
+}
+
 } // namespace
 
 TGridSnapshot::TGridSnapshot(const TGridModel& model)
@@ -52,6 +62,16 @@ TStringList TGridSnapshot::Row(int position) const {
     for (const int column : Shown)
         texts.push_back(std::move(fields[column]));
     return texts;
+}
+
+void TGridSnapshot::PeekRow(int position, std::vector<std::string_view>& fields) const {
+    fields.clear();
+    for (std::string_view line = FLines[position]; !line.empty();) {
+        const std::size_t end = std::min(line.find('|'), line.size());
+        fields.push_back(line.substr(0, end));
+        line.remove_prefix(std::min(end + 1, line.size()));
+    }
+    fields.resize(Columns.Count());
 }
 
 TStringList TGridSnapshot::Captions() const {
@@ -86,17 +106,34 @@ bool TOutputProgress::Reached(int step) {
     return !FWindow->wasCanceled();
 }
 
-bool TOutputProgress::Await(const std::function<void()>& step) {
+bool TOutputProgress::Await(std::function<void()> step) {
     // A bar that runs to and fro, since there is no telling how far the step has come.
     FSteps = 0;
-    std::future<void> done = std::async(std::launch::async, step);
-    bool going = true;
-    // Once the operator has broken off, the window is gone and events wait, lest the grid be
-    // reached meanwhile.
+    std::future<void> done =
+        std::async(std::launch::async, [step = std::move(step), start = StepStart]() mutable {
+            if (start)
+                start();
+            std::exchange(step, nullptr)();
+        });
     while (done.wait_for(LookAgain) != std::future_status::ready)
-        going = going && Reached(0);
+        if (!Reached(0)) {
+            // The host goes on at once; the step ends unwatched.
+            std::erase_if(GivenUp(), [](const std::future<void>& step) {
+                return step.wait_for(0ms) == std::future_status::ready;
+            });
+            GivenUp().push_back(std::move(done));
+            return false;
+        }
     done.get();
-    return going;
+    return true;
+}
+
+void SetAwaitedStepStart(std::function<void()> start) {
+    StepStart = std::move(start);
+}
+
+void FinishGivenUpSteps() {
+    GivenUp().clear();
 }
 
 std::optional<std::string> AskOutputFile(std::string_view filter, std::string_view title) {

@@ -15,8 +15,8 @@ constexpr int Padding = 4;
 constexpr double LeastScale = 0.65;
 /// In line heights. A longer text goes on in further lines.
 constexpr int WidestColumn = 22;
+/// From the top of a title of one line to the table.
 constexpr int TitleLines = 3;
-constexpr int SignatureLines = 2;
 constexpr QColor HeaderFace(0xEC, 0xEC, 0xEC);
 constexpr QColor Rule(0x90, 0x90, 0x90);
 
@@ -25,6 +25,20 @@ QFont PrintFont(const TFont& font) {
     QFont result = ToQFont(font);
     result.setHintingPreference(QFont::PreferNoHinting);
     return result;
+}
+
+/// Between the texts of a line at the foot.
+constexpr char FootGap[] = "    ";
+
+QFont TitleFont(const QFont& font) {
+    QFont large = font;
+    large.setPixelSize(font.pixelSize() * 3 / 2);
+    large.setBold(true);
+    return large;
+}
+
+QString PageNumber(int page, int count) {
+    return QString("第 %1 页 / 共 %2 页").arg(page).arg(count);
 }
 
 QString Now() {
@@ -46,7 +60,7 @@ void PaintCell(QPainter& painter, const QRectF& box, const std::string& text, TA
 } // namespace
 
 TGridReport::TGridReport(const TGridModel& model, std::string_view operatorName)
-    : FGrid(model), FSignature("操作员：" + ToQt(operatorName) + "    打印时间：" + Now()),
+    : FGrid(model), FSignature{"操作员：" + ToQt(operatorName), "打印时间：" + Now()},
       FFont(PrintFont(model.Font)), FRuler(QFontMetricsF(FFont)),
       FLineHeight(qCeil(QFontMetricsF(FFont).lineSpacing())) {
     FColors.reserve(FGrid.RowCount() * FGrid.Shown.size());
@@ -84,6 +98,8 @@ void TGridReport::Paginate(const TPrintSetUp& setUp) {
     FSetUp = setUp;
     ChoosePage();
     DivideColumns();
+    ArrangeTitle();
+    ArrangeFoot();
     DivideRows();
 }
 
@@ -126,10 +142,45 @@ void TGridReport::DivideColumns() {
     }
 }
 
+/// A title that takes more than a line pushes the table down.
+void TGridReport::ArrangeTitle() {
+    const QFontMetricsF metrics(TitleFont(FFont));
+    const auto height = [&](const QString& title) {
+        return metrics
+            .boundingRect({0, 0, FBody.width(), FBody.height()},
+                          Qt::AlignHCenter | Qt::TextWordWrap, title)
+            .height();
+    };
+    FTableTop =
+        TitleLines * FLineHeight + std::max(height(CellText(FGrid.Title)) - height("题"), 0.0);
+}
+
+/// The operator and the time go on a line with the page number where there is room, else each
+/// goes on to a line of its own; only a text wider than a line is cut short.
+void TGridReport::ArrangeFoot() {
+    const QFontMetricsF metrics(FFont);
+    const auto width = [&](const QString& text) { return metrics.horizontalAdvance(text); };
+    // As wide as the widest page number can be.
+    const int most = static_cast<int>(FStrips.size()) * std::max(FGrid.RowCount(), 1);
+    const QString number = PageNumber(most, most);
+
+    FFoot = {};
+    for (const QString& piece : FSignature) {
+        const QString text = metrics.elidedText(piece, Qt::ElideRight, FBody.width());
+        if (FFoot.isEmpty() || width(FFoot.back() + FootGap + text) > FBody.width())
+            FFoot.push_back(text);
+        else
+            FFoot.back() += FootGap + text;
+    }
+    if (width(FFoot.back() + FootGap + number) > FBody.width())
+        FFoot.push_back({});
+}
+
 void TGridReport::DivideRows() {
     const int bands = FGrid.Columns.BandRuns(FGrid.Shown).empty() ? 0 : HeightOf({});
     const int footer = FGrid.Footer.empty() ? 0 : HeightOf(FGrid.Footer);
-    const double room = FBody.height() - (TitleLines + SignatureLines) * FLineHeight - bands -
+    // A line is left free above the foot.
+    const double room = FBody.height() - FTableTop - (1 + FFoot.size()) * FLineHeight - bands -
                         HeightOf(FGrid.Captions()) - footer;
     FBreaks = {0};
     for (int position = 0, used = 0; position < FGrid.RowCount(); ++position) {
@@ -177,17 +228,19 @@ void TGridReport::PaintPage(QPainter& painter, int page, double sheetWidth) cons
 }
 
 void TGridReport::PaintFrame(QPainter& painter, int page) const {
-    QFont large = FFont;
-    large.setPixelSize(FFont.pixelSize() * 3 / 2);
-    large.setBold(true);
     painter.setPen(Qt::black);
-    painter.setFont(large);
+    painter.setFont(TitleFont(FFont));
     painter.drawText(FBody, Qt::AlignHCenter | Qt::TextWordWrap, CellText(FGrid.Title));
 
     painter.setFont(FFont);
-    painter.drawText(FBody, Qt::AlignBottom | Qt::AlignLeft, FSignature);
-    painter.drawText(FBody, Qt::AlignBottom | Qt::AlignRight,
-                     QString("第 %1 页 / 共 %2 页").arg(page + 1).arg(PageCount()));
+    const auto line = [&](qsizetype at) {
+        return QRectF(FBody.left(), FBody.bottom() - (FFoot.size() - at) * FLineHeight,
+                      FBody.width(), FLineHeight);
+    };
+    for (qsizetype at = 0; at < FFoot.size(); ++at)
+        painter.drawText(line(at), Qt::AlignBottom | Qt::AlignLeft | Qt::TextDontClip, FFoot[at]);
+    painter.drawText(line(FFoot.size() - 1), Qt::AlignBottom | Qt::AlignRight | Qt::TextDontClip,
+                     PageNumber(page + 1, PageCount()));
 }
 
 void TGridReport::PaintTable(QPainter& painter, const std::vector<int>& places, int first,
@@ -197,7 +250,7 @@ void TGridReport::PaintTable(QPainter& painter, const std::vector<int>& places, 
     std::vector<double> edges{FBody.center().x() - WidthOf(places) * stretch / 2};
     for (const int place : places)
         edges.push_back(edges.back() + FWidths[place] * stretch);
-    double top = FBody.top() + TitleLines * FLineHeight;
+    double top = FBody.top() + FTableTop;
     const auto box = [&](int from, int to, int height) {
         return QRectF(edges[from], top, edges[to + 1] - edges[from], height);
     };

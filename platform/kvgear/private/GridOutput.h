@@ -18,6 +18,9 @@ public:
     int RowCount() const { return static_cast<int>(FLines.size()); }
     /// One text for each of Shown.
     TStringList Row(int position) const;
+    /// A quick look that copies nothing: the fields of the row by column, as its line holds them,
+    /// with another byte in the place of a separator inside a value.
+    void PeekRow(int position, std::vector<std::string_view>& fields) const;
     TStringList Captions() const;
 
     const std::string Title;
@@ -41,8 +44,10 @@ public:
     /// Whether to go on; false once the operator has broken off.
     bool Reached(int step);
     /// Runs a last step that cannot tell how far it has come on a thread of its own, while the
-    /// window stays alive. False when the operator has broken off meanwhile.
-    bool Await(const std::function<void()>& step);
+    /// window stays alive. False as soon as the operator breaks off: the step then runs to its end
+    /// unwatched, so it must own what it touches, and touch no widget. It lets go of what it holds
+    /// when it ends.
+    bool Await(std::function<void()> step);
 
 private:
     std::string FText;
@@ -51,6 +56,11 @@ private:
     std::chrono::milliseconds FNextLook;
     std::unique_ptr<QProgressDialog> FWindow;
 };
+
+/// For tests: runs first in each step given to Await, on the step's thread, to hold it there.
+void SetAwaitedStepStart(std::function<void()> start);
+/// Waits until the steps that the operator gave up have ended. The program does so before it ends.
+void FinishGivenUpSteps();
 
 /// Asks for a file, and offers the title as its name.
 std::optional<std::string> AskOutputFile(std::string_view filter, std::string_view title);

@@ -29,6 +29,8 @@ private:
     void Measure();
     void ChoosePage();
     void DivideColumns();
+    void ArrangeTitle();
+    void ArrangeFoot();
     void DivideRows();
     int WidthOf(const std::vector<int>& places) const;
     int HeightOf(const TStringList& texts) const;
@@ -40,7 +42,8 @@ private:
     TGridSnapshot FGrid;
     /// Row after row.
     std::vector<TColors> FColors;
-    QString FSignature;
+    /// The operator, and the time of printing.
+    std::array<QString, 2> FSignature;
     QFont FFont;
     TTextRuler FRuler;
     int FLineHeight;
@@ -57,4 +60,9 @@ private:
     std::vector<std::vector<int>> FStrips;
     /// The first row of each page down, and the count of rows.
     std::vector<int> FBreaks;
+    /// Below the top of the body.
+    double FTableTop = 0;
+    /// The lines at the foot of every page, from the top: the page number stands at the right of
+    /// the last.
+    QStringList FFoot;
 };
