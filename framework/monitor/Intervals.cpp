@@ -70,19 +70,24 @@ std::string SetFault(std::string_view set) {
 
 } // namespace
 
-bool InIntervals(std::string_view set, double value) {
+std::optional<bool> TryInIntervals(std::string_view set, double value) {
     for (auto close = set.find(')'); close != None; close = set.find(')')) {
         const auto ends = EndsOf(set.substr(0, close + 1));
         const auto lower = ends ? EndValue(ends->Lower, -Infinity) : std::nullopt;
         const auto upper = ends ? EndValue(ends->Upper, Infinity) : std::nullopt;
-        if (!lower || !upper) {
-            MessageDlg("区间转换发现非法数字！", mtError, mbOKCancel);
-            return false;
-        }
+        if (!lower || !upper)
+            return std::nullopt;
         if (*lower <= value && value <= *upper)
             return true;
         set.remove_prefix(close + 1);
     }
+    return false;
+}
+
+bool InIntervals(std::string_view set, double value) {
+    if (const std::optional<bool> held = TryInIntervals(set, value))
+        return *held;
+    MessageDlg(UnreadableIntervals, mtError, mbOKCancel);
     return false;
 }
 
@@ -93,12 +98,21 @@ bool CheckIntervals(std::string_view set) {
     return fault.empty();
 }
 
-std::string_view LevelFromIntervals(const TLevelIntervals& sets, double value) {
+std::string_view LevelFromIntervals(const TLevelIntervals& sets, double value,
+                                    TStringList* unreadable) {
     if (std::ranges::all_of(sets, [](auto set) { return TrimView(set).empty(); }))
         return "-1";
     constexpr TLevelIntervals Codes{"1", "2", "3", "4", "5"};
-    for (auto level = sets.size(); level-- > 0;)
-        if (InIntervals(sets[level], value))
+    for (auto level = sets.size(); level-- > 0;) {
+        const std::optional<bool> held = TryInIntervals(sets[level], value);
+        if (held.value_or(false))
             return Codes[level];
+        if (held)
+            continue;
+        if (unreadable)
+            unreadable->emplace_back(TrimView(sets[level]));
+        else
+            MessageDlg(UnreadableIntervals, mtError, mbOKCancel);
+    }
     return "0";
 }

@@ -189,8 +189,25 @@ TEST_F(ProfitRatioTest, AnUnreadableIntervalIsReportedOnceAndTheLevelsBelowItSti
     Reply({{{"alert_ratio5", "(x,1)"}, {"alert_ratio2", "(,)"}}});
     TForm& window = Open(641);
     Click(window, "btnRefresh");
-    EXPECT_THAT(TakeBoxes(), ElementsAre("区间转换发现非法数字！"));
+    EXPECT_THAT(TakeBoxes(), ElementsAre("区间转换发现非法数字！\n(x,1)"));
     EXPECT_THAT(NoticeTexts(window), ElementsAre(Header + "1(甲)\n\r"));
+}
+
+TEST_F(ProfitRatioTest, UnreadableIntervalsOfManyRowsGiveOneBoxThatLeavesTheTimerGoing) {
+    const std::map<std::string, std::string> unreadable{{"alert_ratio5", "(x,1)"},
+                                                        {"alert_ratio4", "(1,y) (2,3)"}};
+    Reply({unreadable, unreadable, unreadable});
+    TForm& window = Open(641);
+    Click(window, "btnRefresh");
+    EXPECT_THAT(TakeBoxes(), ElementsAre("区间转换发现非法数字！\n(x,1)、(1,y) (2,3)"));
+    EXPECT_EQ(OpenBoxTexts().size(), 1u);
+
+    Time.Advance(60s);
+    EXPECT_EQ(Client.SentTo(6802).size(), 2u) << "the box holds no tick up";
+    EXPECT_THAT(TakeBoxes(), IsEmpty()) << "the same sets are not told again";
+    Reply({{{"alert_ratio5", "(z,1)"}}});
+    Time.Advance(60s);
+    EXPECT_THAT(TakeBoxes(), ElementsAre("区间转换发现非法数字！\n(z,1)"));
 }
 
 TEST_F(ProfitRatioTest, TheFloatLevelIsReadWhereEachReplyPutsItsFields) {

@@ -53,21 +53,23 @@ TFloatColumns FloatColumnsOf(const TReply& reply) {
     return columns;
 }
 
-/// A field that the reply lacks is looked up by name, and so raises as any other would.
-std::string_view FloatLevel(const TRow& row, const TFloatColumns& columns) {
+/// A field that the reply lacks is looked up by name, and so raises as any other would. Sets with
+/// an end that is no number are added to the unreadable ones.
+std::string_view FloatLevel(const TRow& row, const TFloatColumns& columns,
+                            TStringList& unreadable) {
     const auto text = [&](int field) {
         return columns[field] ? row[*columns[field]] : row.Text(FloatLevelFields[field]);
     };
     return LevelFromIntervals({text(0), text(1), text(2), text(3), text(4)},
-                              TField(text(5)).GetAsFloat());
+                              TField(text(5)).GetAsFloat(), &unreadable);
 }
 
 TColumns Columns(const TObjectLevel& level, bool totalStatusMode, std::string_view& floatLevel,
-                 const TFloatColumns& floatColumns) {
+                 const TFloatColumns& floatColumns, TStringList& unreadable) {
     const TColumnOptions totals{.Visible = totalStatusMode};
     const TColumnOptions hiddenSum{.Visible = false, .Sum = true};
-    const TCellFormat floatLevelName = Computed([&floatLevel, &floatColumns](const TRow& row) {
-        floatLevel = FloatLevel(row, floatColumns);
+    const TCellFormat floatLevelName = Computed([&](const TRow& row) {
+        floatLevel = FloatLevel(row, floatColumns, unreadable);
         return std::string(AlertLevelName(floatLevel));
     });
     // clang-format off
@@ -149,9 +151,10 @@ void TfrmProfitRatio::DoAddColumns() {
         else
             page.Grid.ColorByLevels(
                 {"status", "syl_status", "stock_status", "float_status", "current_syl_status"});
-        page.Grid.Define(Columns(page.Level, TotalStatusMode, FFloatLevel, FFloatColumns),
-                         TWrappedGrid{.ColumnsVersion = page.Level == AssetGroupLevel ? 3 : 6,
-                                      .RowText = TRowText::Window});
+        page.Grid.Define(
+            Columns(page.Level, TotalStatusMode, FFloatLevel, FFloatColumns, FUnreadableIntervals),
+            TWrappedGrid{.ColumnsVersion = page.Level == AssetGroupLevel ? 3 : 6,
+                         .RowText = TRowText::Window});
     }
 }
 
@@ -198,7 +201,8 @@ void TfrmProfitRatio::DoRefresh() {
             Alerts.Add(row.Text(page.Level.IdField), row.Text(page.Level.NameField));
     };
     Alerts.Clear();
-    page.Load(
+    FUnreadableIntervals.clear();
+    const bool loaded = page.Load(
         [&] {
             TReply reply = QueryProfit(page);
             FFloatColumns = FloatColumnsOf(reply);
@@ -206,6 +210,12 @@ void TfrmProfitRatio::DoRefresh() {
         },
         {.Selection = TSelection::SamePlace, .OnRow = offerToAlerts});
     Alerts.Notify(Concat("以下", page.Level.Noun, "状态不正常："));
+    // Told once for all rows, and again only when the sets change, in a box that leaves the
+    // timer going.
+    if (loaded)
+        IntervalFaults.Found(
+            PageControl1.ActivePageIndex(), FUnreadableIntervals,
+            [](std::string_view sets) { return Concat(UnreadableIntervals, "\n", sets); });
 }
 
 TReply TfrmProfitRatio::QueryProfit(const TLevelPage& page) {

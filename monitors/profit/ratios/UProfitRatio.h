@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/monitor/AlertNotifier.h"
+#include "framework/monitor/FaultBox.h"
 #include "framework/monitor/LevelPages.h"
 
 #include <array>
@@ -71,4 +72,7 @@ private:
     std::string_view FFloatLevel;
     /// Where the reply whose lines are being made keeps the fields of that level.
     TFloatColumns FFloatColumns;
+    /// Of the rows whose lines are being made.
+    TStringList FUnreadableIntervals;
+    TFaultBox IntervalFaults{this, "IntervalFaults", "个区间"};
 };
