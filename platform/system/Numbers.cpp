@@ -116,6 +116,20 @@ std::optional<double> TryStrToFloat(std::string_view text) {
 std::optional<double> TryShownToFloat(std::string_view text) {
     if (text.find(',') == text.npos)
         return TryStrToFloat(text);
+    // A comma stands only between groups of three digits before the point: "1,5" is not fifteen.
+    std::string_view whole = TrimView(text);
+    if (whole.starts_with('-') || whole.starts_with('+'))
+        whole.remove_prefix(1);
+    whole = whole.substr(0, whole.find('.'));
+    const std::size_t first = whole.find(',');
+    if (first == 0 || first > 3 || text.find(',', text.find('.')) != text.npos)
+        return std::nullopt;
+    for (std::size_t comma = first; comma != whole.npos;) {
+        const std::size_t next = whole.find(',', comma + 1);
+        if ((next == whole.npos ? whole.size() : next) - comma != 4)
+            return std::nullopt;
+        comma = next;
+    }
     std::string plain(text);
     std::erase(plain, ',');
     return TryStrToFloat(plain);

@@ -15,7 +15,8 @@ public:
 /// Blanks around the number are allowed; "inf", "nan" and thousands separators are not.
 std::optional<int> TryStrToInt(std::string_view text);
 std::optional<double> TryStrToFloat(std::string_view text);
-/// Reads a number as it is shown: every "," is passed over, so "1,234.50" is 1234.5.
+/// Reads a number as it is shown, with "," between groups of three digits before the point:
+/// "1,234.50" is 1234.5. Nothing for a comma out of its place, as in "1,5".
 std::optional<double> TryShownToFloat(std::string_view text);
 
 /// These raise EConvertError on a text that is no such number.

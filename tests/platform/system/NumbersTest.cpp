@@ -33,6 +33,23 @@ TEST(Numbers, RoundHalfAwayFromZeroOnTheDecimalDigits) {
     EXPECT_EQ(FormatFixed(1234.5, 2), "1234.50");
 }
 
+TEST(Numbers, ACommaCountsOnlyBetweenGroupsOfThreeDigits) {
+    const std::pair<const char*, std::optional<double>> cases[] = {{"2,500", 2500},
+                                                                   {" -1,234.50 ", -1234.5},
+                                                                   {"+12,345,678", 12345678},
+                                                                   {"1,5", {}},
+                                                                   {",5", {}},
+                                                                   {"5,", {}},
+                                                                   {"1234,567", {}},
+                                                                   {"1,23,456", {}},
+                                                                   {"1.2,3", {}},
+                                                                   {"1,234,5", {}},
+                                                                   {"无", {}},
+                                                                   {"12", 12}};
+    for (const auto& [text, number] : cases)
+        EXPECT_EQ(TryShownToFloat(text), number) << text;
+}
+
 TEST(Numbers, DigitsAndDoublesAgreeWithIntegerArithmetic) {
     std::mt19937_64 random(1);
     for (int round = 0; round < 5000; ++round) {
