@@ -88,7 +88,7 @@ TStopLossSetting SettingOf(const TKvDBFx& table) {
     };
     const std::string code = text("stockcode");
     return {.Holder = THolder::Unstated,
-            .BranchId = table.FieldByName("branch").AsInteger(),
+            .BranchId = TryReplyInt(text("branch")).value_or(0),
             // A numeric field may have decimals: "11.00" is project 11.
             .ProjectId = ReplyIntText(text("project")),
             .WorkgroupId = ReplyIntText(text("workgroup")),
