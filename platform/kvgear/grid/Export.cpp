@@ -29,13 +29,22 @@ bool KeptAsNumber(std::string_view digits) {
     return digits.size() <= 15 && (digits.size() == 1 || !digits.starts_with('0'));
 }
 
-/// Nothing for a text that a spreadsheet would not give back as it is.
-std::optional<TFigure> FigureOf(std::string_view text) {
+/// "-1,234.50", "12%": whatever its length.
+QRegularExpressionMatch MatchFigure(std::string_view text) {
     static const QRegularExpression pattern(
         R"(\A-?(?:0|[1-9]\d*|[1-9]\d{0,2}(?:,\d{3})+)(?:\.(\d+))?%?\z)");
-    const QRegularExpressionMatch match = pattern.match(ToQt(text));
-    if (!match.hasMatch() ||
-        std::ranges::count_if(text, [](char c) { return c >= '0' && c <= '9'; }) > 15)
+    return pattern.match(ToQt(text));
+}
+
+/// Over 15 digits, which a spreadsheet's numbers do not keep.
+bool TooLong(std::string_view text) {
+    return std::ranges::count_if(text, [](char c) { return c >= '0' && c <= '9'; }) > 15;
+}
+
+/// Nothing for a text that a spreadsheet would not give back as it is.
+std::optional<TFigure> FigureOf(std::string_view text) {
+    const QRegularExpressionMatch match = MatchFigure(text);
+    if (!match.hasMatch() || TooLong(text))
         return std::nullopt;
 
     TFigure figure{SortValue(text).value_or(0), Contains(text, ",") ? "#,##0" : "0"};
@@ -196,6 +205,8 @@ private:
                     continue;
                 if (text.find_first_not_of("0123456789") == text.npos)
                     column.Code = !KeptAsNumber(text);
+                else if (TooLong(text) && MatchFigure(text).hasMatch())
+                    column.Code = true;
                 else if (!column.Amounts && !column.Word)
                     (FigureOf(text) ? column.Figure : column.Word) = true;
             }

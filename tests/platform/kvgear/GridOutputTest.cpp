@@ -273,6 +273,7 @@ TEST_F(GridOutputTest, EachColumnOfAWorkbookHoldsNumbersOrTextsAlone) {
         {"名称", taLeftJustify, {"浦发", "1.5", "12"}, {"'浦发", "'1.5", "'12"}},
         {"盈亏", taRightJustify, {"1,200.50", "7", "--"}, {"1200.5", "7", "'--"}},
         {"估值", taRightJustify, {"12", "0012", "3.5"}, {"'12", "'0012", "'3.5"}},
+        {"市值", taRightJustify, {"-1234567890123456", "5", ""}, {"'-1234567890123456", "'5"}},
     };
     TStringList lines(3);
     for (const auto& [caption, alignment, cells, written] : columns) {
