@@ -71,19 +71,7 @@ std::string SetFault(std::string_view set) {
 } // namespace
 
 bool InIntervals(std::string_view set, double value) {
-    for (auto close = set.find(')'); close != None; close = set.find(')')) {
-        const auto ends = EndsOf(set.substr(0, close + 1));
-        const auto lower = ends ? EndValue(ends->Lower, -Infinity) : std::nullopt;
-        const auto upper = ends ? EndValue(ends->Upper, Infinity) : std::nullopt;
-        if (!lower || !upper) {
-            MessageDlg("区间转换发现非法数字！", mtError, mbOKCancel);
-            return false;
-        }
-        if (*lower <= value && value <= *upper)
-            return true;
-        set.remove_prefix(close + 1);
-    }
-    return false;
+    return TIntervalSet(set).Holds(value);
 }
 
 bool CheckIntervals(std::string_view set) {
@@ -94,11 +82,61 @@ bool CheckIntervals(std::string_view set) {
 }
 
 std::string_view LevelFromIntervals(const TLevelIntervals& sets, double value) {
+    return TLevelIntervalSets(sets).LevelOf(value);
+}
+
+TIntervalSet::TIntervalSet(std::string_view set) {
+    for (auto close = set.find(')'); close != None; close = set.find(')')) {
+        const auto ends = EndsOf(set.substr(0, close + 1));
+        const auto lower = ends ? EndValue(ends->Lower, -Infinity) : std::nullopt;
+        const auto upper = ends ? EndValue(ends->Upper, Infinity) : std::nullopt;
+        if (!lower || !upper) {
+            FUnreadable = true;
+            return;
+        }
+        FIntervals.push_back({*lower, *upper});
+        set.remove_prefix(close + 1);
+    }
+}
+
+bool TIntervalSet::Holds(double value) const {
+    if (std::ranges::any_of(FIntervals, [&](const TInterval& interval) {
+            return interval.Lower <= value && value <= interval.Upper;
+        }))
+        return true;
+    if (FUnreadable)
+        MessageDlg("区间转换发现非法数字！", mtError, mbOKCancel);
+    return false;
+}
+
+TLevelIntervalSets::TLevelIntervalSets(const TLevelIntervals& sets) {
     if (std::ranges::all_of(sets, [](auto set) { return TrimView(set).empty(); }))
+        return;
+    for (const std::string_view set : sets)
+        FSets.emplace_back(set);
+}
+
+std::string_view TLevelIntervalSets::LevelOf(double value) const {
+    if (FSets.empty())
         return "-1";
     constexpr TLevelIntervals Codes{"1", "2", "3", "4", "5"};
-    for (auto level = sets.size(); level-- > 0;)
-        if (InIntervals(sets[level], value))
+    for (auto level = FSets.size(); level-- > 0;)
+        if (FSets[level].Holds(value))
             return Codes[level];
     return "0";
+}
+
+const TLevelIntervalSets& TLevelIntervalsCache::Of(const TLevelIntervals& sets) {
+    if (!FLast || !std::ranges::equal(sets, FLast->first)) {
+        TTexts texts;
+        std::ranges::copy(sets, texts.begin());
+        const auto found = FRead.find(texts);
+        FLast = found != FRead.end() ? &*found : &*FRead.emplace(texts, sets).first;
+    }
+    return FLast->second;
+}
+
+void TLevelIntervalsCache::Clear() {
+    FRead.clear();
+    FLast = nullptr;
 }

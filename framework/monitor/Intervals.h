@@ -4,7 +4,10 @@
 // an interval; an empty or infinite end is open. The empty text holds nothing.
 
 #include <array>
+#include <map>
+#include <string>
 #include <string_view>
+#include <vector>
 
 /// An end that is no number is reported in an error box, and the answer is false.
 bool InIntervals(std::string_view set, double value);
@@ -18,3 +21,49 @@ using TLevelIntervals = std::array<std::string_view, 5>;
 /// The code of the gravest level whose set holds the value, "0" when none does, and "-1" when all
 /// sets are empty.
 std::string_view LevelFromIntervals(const TLevelIntervals& sets, double value);
+
+/// An interval set read once, to be asked about many values. It answers as InIntervals does,
+/// complaint included.
+class TIntervalSet {
+public:
+    explicit TIntervalSet(std::string_view set);
+    bool Holds(double value) const;
+
+private:
+    struct TInterval {
+        double Lower;
+        double Upper;
+    };
+    /// Up to the first that cannot be read.
+    std::vector<TInterval> FIntervals;
+    bool FUnreadable = false;
+};
+
+/// The sets of levels 1 to 5, read once.
+class TLevelIntervalSets {
+public:
+    explicit TLevelIntervalSets(const TLevelIntervals& sets);
+    /// As LevelFromIntervals.
+    std::string_view LevelOf(double value) const;
+
+private:
+    std::vector<TIntervalSet> FSets;
+};
+
+/// Reads each distinct choice of the five sets once. The rows of a reply share a few.
+class TLevelIntervalsCache {
+public:
+    TLevelIntervalsCache() = default;
+    TLevelIntervalsCache(const TLevelIntervalsCache&) = delete;
+    TLevelIntervalsCache& operator=(const TLevelIntervalsCache&) = delete;
+
+    const TLevelIntervalSets& Of(const TLevelIntervals& sets);
+    /// For the next reply.
+    void Clear();
+
+private:
+    using TTexts = std::array<std::string, 5>;
+    std::map<TTexts, TLevelIntervalSets> FRead;
+    /// The one asked for last, which the next row most likely wants again.
+    const std::pair<const TTexts, TLevelIntervalSets>* FLast = nullptr;
+};
