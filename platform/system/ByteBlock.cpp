@@ -2,8 +2,8 @@
 
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <new>
 #include <utility>
 
@@ -30,7 +30,7 @@ TByteBlock::TByteBlock(std::string_view bytes) : FSize(bytes.size()) {
         // Advice only: where the system has no large pages, it keeps the small ones.
         madvise(FData, FMapped - (FData - static_cast<char*>(FMapping)), MADV_HUGEPAGE);
     }
-    std::memcpy(FData, bytes.data(), FSize);
+    std::ranges::copy(bytes, FData); // which an empty reply may give as null
 }
 
 TByteBlock::TByteBlock(TByteBlock&& other) noexcept
