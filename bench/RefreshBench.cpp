@@ -1,8 +1,10 @@
 // The refresh of menu 641, from the bytes of a reply to the painted grid, against a table that
-// keeps an object per cell, a view over a model that keeps a text per cell, and a plain loop that
-// makes the same lines without a grid.
+// keeps an object per cell, a view over a model that keeps a text per cell, a view over a model
+// that formats only the cells it shows, and two loops that make the same lines without a grid: one
+// with the module's decoder and formatters, and one with none of them.
 
 #include "bench/Bench.h"
+#include "bench/PlainReply.h"
 #include "framework/monitor/AlertLevels.h"
 #include "framework/monitor/Intervals.h"
 #include "platform/forms/Buttons.h"
@@ -22,7 +24,7 @@
 namespace {
 
 constexpr int GroupProfit = 6802;
-constexpr int Cells = 27;
+using plain::Cells;
 
 TScriptedReply ProfitReply(int count) {
     const TStringList figures{
@@ -139,24 +141,29 @@ private:
     QList<QString> FTexts;
 };
 
-/// A view over that model that shows as many cells as the grid: of its size, font, row height and
-/// column widths, and like it without row numbers.
+/// Gives a view as many cells as the grid shows: of its size, font, row height and column widths,
+/// and like it without row numbers.
+void ShowLikeGrid(QTableView& view, const TdxTreeList& grid) {
+    view.resize(grid.Widget()->size());
+    // The grid paints in its own font and row height.
+    const QWidget& shown = *grid.Widget();
+    view.setFont(shown.font());
+    QHeaderView& rows = *view.verticalHeader();
+    rows.hide();
+    rows.setMinimumSectionSize(0);
+    rows.setDefaultSectionSize(
+        std::max(shown.fontMetrics().height() + 2, shown.font().pixelSize() * 3 / 2 + 1));
+    for (int column = 0; column < Cells; ++column) {
+        view.setColumnWidth(column, grid.ColumnAt(column).Width);
+        view.setColumnHidden(column, !grid.ColumnAt(column).Visible);
+    }
+}
+
+/// A view over that model.
 struct TPeerTable {
     explicit TPeerTable(const TdxTreeList& grid) {
         View.setModel(&Model);
-        View.resize(grid.Widget()->size());
-        // The grid paints in its own font and row height.
-        const QWidget& shown = *grid.Widget();
-        View.setFont(shown.font());
-        QHeaderView& rows = *View.verticalHeader();
-        rows.hide();
-        rows.setMinimumSectionSize(0);
-        rows.setDefaultSectionSize(
-            std::max(shown.fontMetrics().height() + 2, shown.font().pixelSize() * 3 / 2 + 1));
-        for (int column = 0; column < Cells; ++column) {
-            View.setColumnWidth(column, grid.ColumnAt(column).Width);
-            View.setColumnHidden(column, !grid.ColumnAt(column).Visible);
-        }
+        ShowLikeGrid(View, grid);
     }
 
     /// From the finished texts to the painted view.
@@ -173,58 +180,174 @@ struct TPeerTable {
     QTableView View;
 };
 
-/// What the window does to a field on its way into its cell.
-enum class TCellKind { Received, Money, Money4, Level, FloatLevel };
+/// A model that keeps the reply as it came and makes the text of a cell only when the view asks
+/// for it. At load it works out what the window needs of every row: its levels, its colour and the
+/// entries of the alert list. It keeps no lines, so it could neither sort nor export them.
+class TLazyModel : public QAbstractTableModel {
+public:
+    /// Colours by the levels of the window's total mode, or by the others.
+    explicit TLazyModel(bool totalMode) : FTotalMode(totalMode) {}
 
-struct TFloorCell {
-    std::string_view Field;
-    TCellKind Kind;
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : static_cast<int>(FRows.size());
+    }
+    int columnCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : Cells;
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role == Qt::ForegroundRole) {
+            static const QColor Colors[] = {
+                {}, {128, 128, 0}, {255, 0, 255}, {128, 0, 128}, {128, 0, 0}, {255, 0, 0}};
+            const int rank = FRanks[index.row()];
+            return rank > 0 ? QVariant(Colors[rank]) : QVariant();
+        }
+        if (role != Qt::DisplayRole)
+            return {};
+        return QString::fromStdString(Text(index.row(), index.column()));
+    }
+
+    /// The text of a cell, made now.
+    std::string Text(int row, int column) const {
+        std::string_view values = std::string_view(FPacket).substr(FRows[row]);
+        plain::TakeRow(values, FItems);
+        const plain::TItem& item = FItems[FColumns->Cell[column]];
+        std::string text;
+        switch (plain::GroupProfitCells[column].Kind) {
+        case plain::TCellKind::Received:
+            plain::AppendText(text, item);
+            break;
+        case plain::TCellKind::Money:
+            plain::AppendMoney(text, item.Text, 2);
+            break;
+        case plain::TCellKind::Money4:
+            plain::AppendMoney(text, item.Text, 4);
+            break;
+        case plain::TCellKind::Level:
+            text = plain::LevelName(plain::LevelCode(item.Text));
+            break;
+        case plain::TCellKind::FloatLevel:
+            text = plain::LevelName(FFloatLevels[row]);
+            break;
+        }
+        return text;
+    }
+
+    /// Takes its own copy of the reply, as the client's buffer is not the model's to keep.
+    void Load(std::string_view packet) {
+        FPacket.assign(packet);
+        const plain::TSection section(FPacket);
+        FColumns.emplace(section);
+        constexpr std::string_view KindFields[] = {
+            "total_profit_status", "status",       "total_syl_status",  "syl_status",
+            "stock_status",        "float_status", "current_syl_status"};
+        constexpr int FloatKind = 5;
+        int kinds[std::size(KindFields)];
+        for (int kind = 0; kind < std::ssize(KindFields); ++kind)
+            kinds[kind] = kind == FloatKind ? -1 : section.ColumnOf(KindFields[kind]);
+        const std::vector<int> colouring =
+            FTotalMode ? std::vector<int>{0, 2} : std::vector<int>{1, 3, 4, 5, 6};
+        const int id = section.ColumnOf("l_workgroup_id");
+        const int name = section.ColumnOf("vc_workgroup_name");
+        const int figure = section.ColumnOf("float_en_ratio");
+
+        if (section.Rows == 0)
+            return;
+        beginInsertRows({}, 0, section.Rows - 1);
+        FItems.resize(section.Columns);
+        FRows.reserve(section.Rows);
+        FFloatLevels.reserve(section.Rows);
+        FRanks.reserve(section.Rows);
+        plain::TFloatLevels floatLevels;
+        std::string_view values = section.Values;
+        for (int row = 0; row < section.Rows; ++row) {
+            FRows.push_back(static_cast<std::uint32_t>(values.data() - FPacket.data()));
+            plain::TakeRow(values, FItems);
+            const auto& at = FColumns->Intervals;
+            const int floatLevel =
+                floatLevels.LevelOf({FItems[at[0]].Text, FItems[at[1]].Text, FItems[at[2]].Text,
+                                     FItems[at[3]].Text, FItems[at[4]].Text},
+                                    FItems[figure].Text);
+            FFloatLevels.push_back(static_cast<std::int8_t>(floatLevel));
+            int codes[std::size(KindFields)];
+            for (int kind = 0; kind < std::ssize(KindFields); ++kind)
+                codes[kind] =
+                    kind == FloatKind ? floatLevel : plain::LevelCode(FItems[kinds[kind]].Text);
+            int rank = 0;
+            for (const int kind : colouring)
+                rank = std::max(rank, plain::LevelRank(codes[kind]));
+            FRanks.push_back(static_cast<std::int8_t>(rank));
+            if (Alerts.size() < 4 &&
+                std::ranges::any_of(codes, [](int code) { return code >= 1; })) {
+                std::string entry = "......";
+                if (Alerts.size() < 3) {
+                    entry.clear();
+                    plain::AppendText(entry, FItems[id]);
+                    entry += '(';
+                    plain::AppendText(entry, FItems[name]);
+                    entry += ")\n\r";
+                }
+                Alerts.push_back(std::move(entry));
+            }
+        }
+        endInsertRows();
+    }
+    /// Rows are removed, not reset, so that the view keeps its column widths.
+    void Clear() {
+        if (FRows.empty())
+            return;
+        beginRemoveRows({}, 0, rowCount() - 1);
+        FRows.clear();
+        FFloatLevels.clear();
+        FRanks.clear();
+        Alerts.clear();
+        FPacket.clear();
+        endRemoveRows();
+    }
+
+    /// Of the rows above normal, as the window's notice would list them.
+    TStringList Alerts;
+
+private:
+    bool FTotalMode;
+    std::string FPacket;
+    std::optional<plain::TCellColumns> FColumns;
+    /// Where each row's values begin in the packet.
+    std::vector<std::uint32_t> FRows;
+    std::vector<std::int8_t> FFloatLevels;
+    std::vector<std::int8_t> FRanks;
+    mutable std::vector<plain::TItem> FItems;
 };
 
-// clang-format off
-constexpr TFloorCell FloorCells[Cells] = {
-    {"l_start_date",        TCellKind::Received},
-    {"l_end_date",          TCellKind::Received},
-    {"l_workgroup_id",      TCellKind::Received},
-    {"vc_workgroup_name",   TCellKind::Received},
-    {"begin_profit",        TCellKind::Money},
-    {"end_profit",          TCellKind::Money},
-    {"total_profit",        TCellKind::Money},
-    {"total_profit_status", TCellKind::Level},
-    {"en_ratio",            TCellKind::Money},
-    {"status",              TCellKind::Level},
-    {"begin_invest",        TCellKind::Money},
-    {"total_asset",         TCellKind::Money},
-    {"total_syl",           TCellKind::Money},
-    {"total_syl_status",    TCellKind::Level},
-    {"syl",                 TCellKind::Money},
-    {"syl_status",          TCellKind::Level},
-    {"stock_profit",        TCellKind::Money},
-    {"stock_en_ratio",      TCellKind::Money},
-    {"stock_status",        TCellKind::Level},
-    {"untransfered_invest", TCellKind::Money},
-    {"price_asset",         TCellKind::Money},
-    {"float_en_ratio",      TCellKind::Money},
-    {"float_en_ratio",      TCellKind::FloatLevel},
-    {"en_enable_balance",   TCellKind::Money},
-    {"en_net_value",        TCellKind::Money4},
-    {"current_syl",         TCellKind::Money},
-    {"current_syl_status",  TCellKind::Level},
-};
-// clang-format on
+/// A view over that model.
+struct TLazyTable {
+    explicit TLazyTable(const TdxTreeList& grid) : Model(grid.ColumnAt(6).Visible) {
+        View.setModel(&Model);
+        ShowLikeGrid(View, grid);
+    }
 
-/// Decodes the reply and makes the lines of the grid, in a loop that finds its fields once.
-TStringList FloorLines(std::string_view bytes) {
+    /// From the bytes of the reply to the painted view.
+    void Fill(std::string_view packet) {
+        Model.Load(packet);
+        View.grab();
+    }
+
+    TLazyModel Model;
+    QTableView View;
+};
+
+/// Decodes the reply and makes the lines of the grid with the module's own decoder and formatters,
+/// in a loop that finds its fields once.
+TStringList ModuleLines(std::string_view bytes) {
     const TUnpack reader(bytes);
     const TUnpackSection& section = reader.GetSection(0);
     int columns[Cells];
     for (int cell = 0; cell < Cells; ++cell)
-        columns[cell] = section.ColumnOf(FloorCells[cell].Field);
+        columns[cell] = section.ColumnOf(plain::GroupProfitCells[cell].Field);
     int intervals[5];
     for (int level = 0; level < 5; ++level)
         intervals[level] = section.ColumnOf("alert_ratio" + IntToStr(level + 1));
 
-    using enum TCellKind;
+    using enum plain::TCellKind;
     TStringList lines;
     lines.reserve(section.RowCount());
     TLineWriter writer;
@@ -233,7 +356,7 @@ TStringList FloorLines(std::string_view bytes) {
         writer.Clear();
         for (int cell = 0; cell < Cells; ++cell) {
             const int column = columns[cell];
-            switch (FloorCells[cell].Kind) {
+            switch (plain::GroupProfitCells[cell].Kind) {
             case Received:
                 writer.Add(text(column));
                 break;
@@ -302,27 +425,57 @@ BENCH(Refresh) {
     const TScriptedReply& reply = replies[2];
     refresh(reply);
     const TStringList texts = CellTexts(grid);
-    if (FloorLines(reply.Data) != grid.Lines())
+    if (ModuleLines(reply.Data) != grid.Lines())
+        throw Exception("the loop of the module's formatters makes other lines than the grid");
+    if (plain::Lines(reply.Data) != grid.Lines())
         throw Exception("the plain loop makes other lines than the grid");
     TPeerTable peer(grid);
-    std::vector<double> peerRatios, floorRatios, tableRatios;
+    TLazyTable lazy(grid);
+    lazy.Fill(reply.Data);
+    for (int column = 0; column < Cells; ++column)
+        if (lazy.Model.Text(0, column) != texts[column])
+            throw Exception("the lazy table shows other texts than the grid");
+    std::vector<double> peerRatios, moduleRatios, tableRatios;
     for (int round = -3; round < 11; ++round) {
         refresh(none);
         const double refreshTime = BestTime([&] { refresh(reply); }, 1);
         peer.Model.Clear();
         const double peerTime = BestTime([&] { peer.Fill(texts); }, 1);
         TStringList lines;
-        const double floorTime = BestTime([&] { lines = FloorLines(reply.Data); }, 1);
+        const double moduleTime = BestTime([&] { lines = ModuleLines(reply.Data); }, 1);
         QTableWidget widget;
         widget.resize(grid.Widget()->size());
         const double tableTime = BestTime([&] { FillTable(widget, texts); }, 1);
         if (round < 0)
             continue;
         peerRatios.push_back(peerTime / refreshTime);
-        floorRatios.push_back(refreshTime / floorTime);
+        moduleRatios.push_back(refreshTime / moduleTime);
         tableRatios.push_back(tableTime / refreshTime);
     }
     Report("refresh_speedup_warm", Median(tableRatios));
     Report("peer_speedup", Median(peerRatios));
+    Report("grid_overhead", Median(moduleRatios));
+
+    // From a trimmed heap, as before a first query, each side in turn.
+    std::vector<double> floorRatios, lazyRatios;
+    for (int round = -3; round < 11; ++round) {
+        refresh(none);
+        lazy.Model.Clear();
+        malloc_trim(0);
+        const double refreshTime = BestTime([&] { refresh(reply); }, 1);
+        double floorTime = 0;
+        {
+            std::vector<std::string> lines;
+            malloc_trim(0);
+            floorTime = BestTime([&] { lines = plain::Lines(reply.Data); }, 1);
+        }
+        malloc_trim(0);
+        const double lazyTime = BestTime([&] { lazy.Fill(reply.Data); }, 1);
+        if (round < 0)
+            continue;
+        floorRatios.push_back(refreshTime / floorTime);
+        lazyRatios.push_back(lazyTime / refreshTime);
+    }
     Report("floor_ratio", Median(floorRatios));
+    Report("lazy_peer_speedup", Median(lazyRatios));
 }

@@ -42,7 +42,7 @@ TCellFormat TCellFormat::ShownAs(const TCellFormat& text) const {
     TConvert convert = text.Converter();
     if (!convert)
         convert = [](std::string_view received) { return std::string(received); };
-    return {Code, Precision, DictNo, std::move(convert), text.Compute};
+    return {Code, Precision, DictNo, std::move(convert), text.Compute, text.DirectConverter()};
 }
 
 bool TCellFormat::IsFigure() const {
@@ -67,6 +67,14 @@ TCellFormat::TConvert TCellFormat::Converter() const {
     default:
         return IsFigure() ? CommaDecimals(Precision).Convert : nullptr;
     }
+}
+
+std::optional<TDirectText> TCellFormat::DirectConverter() const {
+    if (Convert)
+        return Direct;
+    if (DictNo != 0 || !IsFigure() || Code == '%')
+        return std::nullopt;
+    return CommaDecimals(Precision).Direct;
 }
 
 TCellFormat Fixed(int decimals) {
@@ -104,13 +112,25 @@ TCellFormat DirectionName() {
 }
 
 TCellFormat Decimals(int decimals) {
-    return Converted([decimals](std::string_view number) { return FormatFixed(number, decimals); });
+    TCellFormat format =
+        Converted([decimals](std::string_view number) { return FormatFixed(number, decimals); });
+    format.Direct = TDirectText{TDirectText::Figure, decimals};
+    return format;
 }
 
 TCellFormat CommaDecimals(int decimals) {
-    return Converted([decimals](std::string_view number) {
+    TCellFormat format = Converted([decimals](std::string_view number) {
         return FormatFixed(number, decimals, TThousands::Commas);
     });
+    format.Direct = TDirectText{TDirectText::Figure, decimals, TThousands::Commas};
+    return format;
+}
+
+TCellFormat LevelNames() {
+    TCellFormat format =
+        Converted([](std::string_view code) { return std::string(AlertLevelName(code)); });
+    format.Direct = TDirectText{TDirectText::LevelName};
+    return format;
 }
 
 TCellFormat Converted(TCellFormat::TConvert convert) {

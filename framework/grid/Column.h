@@ -8,10 +8,20 @@
 
 #include "framework/monitor/AlertLevels.h"
 #include "platform/forms/Graphics.h"
+#include "platform/system/Numbers.h"
 #include "services/server/Reply.h"
 
 #include <functional>
 #include <optional>
+
+/// A text that a line maker writes itself, straight into the line: the common ones.
+struct TDirectText {
+    enum TKind { Figure, LevelName };
+    TKind Kind;
+    /// Of a figure, as FormatFixed takes them.
+    int Decimals = 0;
+    TThousands Thousands = TThousands::Plain;
+};
 
 /// How a reply field becomes the text of its cell.
 struct TCellFormat {
@@ -25,6 +35,8 @@ struct TCellFormat {
     /// Either of these is the window's own rule for the text. The code then only aligns and sums.
     TConvert Convert;
     TCompute Compute;
+    /// What Convert makes, where it is one of the direct texts; set along with it.
+    std::optional<TDirectText> Direct;
 
     /// This code with the text of another format: `Fixed(3).ShownAs(Money)`.
     TCellFormat ShownAs(const TCellFormat& text) const;
@@ -33,6 +45,8 @@ struct TCellFormat {
     bool IsFigure() const;
     /// The text by Convert, else by the dictionary, else by the code; empty for "as received".
     TConvert Converter() const;
+    /// The same where it is a direct text.
+    std::optional<TDirectText> DirectConverter() const;
 };
 
 // The constants are inline so that they are ready before any table that follows this header.
@@ -60,8 +74,8 @@ inline const TCellFormat TwoDecimals = Decimals(2); ///< 1234.50
 inline const TCellFormat GivenPercent = Percent(2).ShownAs(
     Converted([](std::string_view figure) { return Money.Convert(figure) + '%'; }));
 /// Raises on a code that is no number.
-inline const TCellFormat LevelName =
-    Converted([](std::string_view code) { return std::string(AlertLevelName(code)); });
+TCellFormat LevelNames();
+inline const TCellFormat LevelName = LevelNames();
 
 /// The server's level by its caption in the dictionary; "-1", not evaluated, shows as "未知".
 TCellFormat StatusCaption();

@@ -5,7 +5,8 @@ TLineMaker::TLineMaker(const TColumns& columns, const TReply& reply) {
     const bool named = !reply.Empty();
     for (const TColumn& column : columns)
         FCells.push_back({column.Field, named ? reply.IndexOf(column.Field) : std::nullopt,
-                          column.Format.Converter(), column.Format.Compute});
+                          column.Format.Converter(), column.Format.Compute,
+                          column.Format.DirectConverter()});
 }
 
 std::string TLineMaker::Line(const TRow& row) {
@@ -16,10 +17,16 @@ std::string TLineMaker::Line(const TRow& row) {
             continue;
         }
         const std::string_view received = cell.Index ? row[*cell.Index] : row.Text(cell.Field);
-        if (cell.Convert)
-            FWriter.Add(cell.Convert(received));
-        else
-            FWriter.Add(received);
+        if (!cell.Direct) {
+            if (cell.Convert)
+                FWriter.Add(cell.Convert(received));
+            else
+                FWriter.Add(received);
+        } else if (cell.Direct->Kind == TDirectText::Figure) {
+            FWriter.AddFixed(received, cell.Direct->Decimals, cell.Direct->Thousands);
+        } else {
+            FWriter.Add(AlertLevelName(received));
+        }
     }
     return FWriter.Line();
 }

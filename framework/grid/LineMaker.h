@@ -17,6 +17,8 @@ private:
         std::optional<int> Index;
         TCellFormat::TConvert Convert;
         TCellFormat::TCompute Compute;
+        /// Used in place of Convert, which it stands for, without a call.
+        std::optional<TDirectText> Direct;
     };
 
     std::vector<TCell> FCells;

@@ -5,6 +5,7 @@
 #include "services/server/Packetx.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 namespace {
@@ -30,14 +31,24 @@ constexpr TLevel Levels[] = {
 
 constexpr TLevel Unknown{AlertLevel{-1}, "未知"};
 
-const TLevel& FindLevel(auto TLevel::*field, auto value) {
+constexpr const TLevel& FindLevel(auto TLevel::*field, auto value) {
     const auto found = std::ranges::find(Levels, value, field);
     return found == std::end(Levels) ? Unknown : *found;
 }
 
+/// The names of the codes of one digit, which are those the server sends.
+constexpr auto DigitNames = [] {
+    std::array<std::string_view, 10> names;
+    for (int code = 0; code < std::ssize(names); ++code)
+        names[code] = FindLevel(&TLevel::Code, AlertLevel{code}).Name;
+    return names;
+}();
+
 } // namespace
 
 std::string_view AlertLevelName(std::string_view code) {
+    if (code.size() == 1 && code[0] >= '0' && code[0] <= '9')
+        return DigitNames[code[0] - '0'];
     return NameOf(AlertLevel{ReplyInt(code)});
 }
 

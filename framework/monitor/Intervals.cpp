@@ -71,24 +71,11 @@ std::string SetFault(std::string_view set) {
 } // namespace
 
 std::optional<bool> TryInIntervals(std::string_view set, double value) {
-    for (auto close = set.find(')'); close != None; close = set.find(')')) {
-        const auto ends = EndsOf(set.substr(0, close + 1));
-        const auto lower = ends ? EndValue(ends->Lower, -Infinity) : std::nullopt;
-        const auto upper = ends ? EndValue(ends->Upper, Infinity) : std::nullopt;
-        if (!lower || !upper)
-            return std::nullopt;
-        if (*lower <= value && value <= *upper)
-            return true;
-        set.remove_prefix(close + 1);
-    }
-    return false;
+    return TIntervalSet(set).TryHolds(value);
 }
 
 bool InIntervals(std::string_view set, double value) {
-    if (const std::optional<bool> held = TryInIntervals(set, value))
-        return *held;
-    MessageDlg(UnreadableIntervals, mtError, mbOKCancel);
-    return false;
+    return TIntervalSet(set).Holds(value);
 }
 
 bool CheckIntervals(std::string_view set) {
@@ -100,19 +87,74 @@ bool CheckIntervals(std::string_view set) {
 
 std::string_view LevelFromIntervals(const TLevelIntervals& sets, double value,
                                     TStringList* unreadable) {
+    return TLevelIntervalSets(sets).LevelOf(value, unreadable);
+}
+
+TIntervalSet::TIntervalSet(std::string_view set) : FText(TrimView(set)) {
+    for (auto close = set.find(')'); close != None; close = set.find(')')) {
+        const auto ends = EndsOf(set.substr(0, close + 1));
+        const auto lower = ends ? EndValue(ends->Lower, -Infinity) : std::nullopt;
+        const auto upper = ends ? EndValue(ends->Upper, Infinity) : std::nullopt;
+        if (!lower || !upper) {
+            FUnreadable = true;
+            return;
+        }
+        FIntervals.push_back({*lower, *upper});
+        set.remove_prefix(close + 1);
+    }
+}
+
+std::optional<bool> TIntervalSet::TryHolds(double value) const {
+    if (std::ranges::any_of(FIntervals, [&](const TInterval& interval) {
+            return interval.Lower <= value && value <= interval.Upper;
+        }))
+        return true;
+    return FUnreadable ? std::nullopt : std::optional(false);
+}
+
+bool TIntervalSet::Holds(double value) const {
+    if (const std::optional<bool> held = TryHolds(value))
+        return *held;
+    MessageDlg(UnreadableIntervals, mtError, mbOKCancel);
+    return false;
+}
+
+TLevelIntervalSets::TLevelIntervalSets(const TLevelIntervals& sets) {
     if (std::ranges::all_of(sets, [](auto set) { return TrimView(set).empty(); }))
+        return;
+    for (const std::string_view set : sets)
+        FSets.emplace_back(set);
+}
+
+std::string_view TLevelIntervalSets::LevelOf(double value, TStringList* unreadable) const {
+    if (FSets.empty())
         return "-1";
     constexpr TLevelIntervals Codes{"1", "2", "3", "4", "5"};
-    for (auto level = sets.size(); level-- > 0;) {
-        const std::optional<bool> held = TryInIntervals(sets[level], value);
+    for (auto level = FSets.size(); level-- > 0;) {
+        const std::optional<bool> held = FSets[level].TryHolds(value);
         if (held.value_or(false))
             return Codes[level];
         if (held)
             continue;
         if (unreadable)
-            unreadable->emplace_back(TrimView(sets[level]));
+            unreadable->push_back(FSets[level].Text());
         else
             MessageDlg(UnreadableIntervals, mtError, mbOKCancel);
     }
     return "0";
+}
+
+const TLevelIntervalSets& TLevelIntervalsCache::Of(const TLevelIntervals& sets) {
+    if (!FLast || !std::ranges::equal(sets, FLast->first)) {
+        TTexts texts;
+        std::ranges::copy(sets, texts.begin());
+        const auto found = FRead.find(texts);
+        FLast = found != FRead.end() ? &*found : &*FRead.emplace(texts, sets).first;
+    }
+    return FLast->second;
+}
+
+void TLevelIntervalsCache::Clear() {
+    FRead.clear();
+    FLast = nullptr;
 }

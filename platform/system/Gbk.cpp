@@ -132,6 +132,22 @@ std::string FromGbk(std::string_view gbk) {
     return text;
 }
 
+char* FromGbkTo(char* out, std::string_view gbk) {
+    const auto& unicode = Tables().Unicode;
+    for (std::size_t at = 0; at < gbk.size();) {
+        const unsigned lead = ByteAt(gbk, at);
+        if (lead < 0x80) {
+            *out++ = gbk[at++];
+            continue;
+        }
+        const char16_t pair = unicode[lead << 8 | ByteAt(gbk, at + 1)];
+        const char16_t character = pair ? pair : unicode[lead];
+        out = PutUtf8(out, character ? character : Replacement);
+        at += pair ? 2 : 1;
+    }
+    return out;
+}
+
 std::optional<std::string> TryToGbk(std::string_view text) {
     std::string gbk;
     if (!Encode(text, gbk))

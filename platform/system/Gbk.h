@@ -8,6 +8,8 @@
 
 /// A byte that begins no GBK character becomes U+FFFD and never takes the next byte with it.
 std::string FromGbk(std::string_view gbk);
+/// The same written at `out`, which has room for three bytes for each byte of GBK; gives the end.
+char* FromGbkTo(char* out, std::string_view gbk);
 
 /// Nothing when the text holds a character that GBK lacks.
 std::optional<std::string> TryToGbk(std::string_view text);

@@ -61,10 +61,3 @@ std::string SetCol(std::string_view line, std::string_view value, int n, char se
     }
     return result;
 }
-
-std::string TLineWriter::Line() const {
-    std::string line(FBuffer, 0, FLength);
-    for (char& c : line)
-        c = c == '|' ? KeptSeparator : c == KeptSeparator ? '|' : c;
-    return line;
-}

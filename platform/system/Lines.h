@@ -6,8 +6,10 @@
 // A separator inside a value is kept as the byte 0x01, which no value from the server can hold.
 // So values enter a line through AppendField or MakeLine and leave it through GetCol or GetCols.
 
+#include "platform/system/Numbers.h"
 #include "platform/system/Text.h"
 
+#include <cstring>
 #include <initializer_list>
 
 /// Appends the value and a separator.
@@ -24,21 +26,41 @@ TStringList GetCols(std::string_view line, char separator = '|');
 /// The line with column n replaced and a separator behind every column; missing ones are added.
 std::string SetCol(std::string_view line, std::string_view value, int n, char separator = '|');
 
-/// Makes the lines of a large reply. It looks for "|" once per line instead of once per value.
+/// Makes the lines of a large reply: each value is written straight into the line, and a "|" in it
+/// is kept as 0x01 on the way.
 class TLineWriter {
 public:
     void Add(std::string_view value) {
-        if (FBuffer.size() <= FLength + value.size())
-            FBuffer.resize(2 * (FLength + value.size() + 1));
-        FLength += value.copy(FBuffer.data() + FLength, value.size());
-        FBuffer[FLength++] = '\x01';
+        char* const out = Room(value.size() + 1);
+        std::memcpy(out, value.data(), value.size());
+        bool kept = false;
+        for (const char c : value)
+            kept |= (c == '|') | (c == '\x01');
+        if (kept)
+            for (char* at = out; at != out + value.size(); ++at)
+                *at = *at == '|' ? '\x01' : *at == '\x01' ? '|' : *at;
+        Close(out + value.size());
+    }
+    /// What FormatFixed gives of the number's text, which holds no "|".
+    void AddFixed(std::string_view number, int decimals, TThousands thousands) {
+        Close(FormatFixedTo(Room(FixedRoom + 1), number, decimals, thousands));
     }
     void Clear() { FLength = 0; }
     /// Without spare room, which counts when a grid keeps 100,000 of them.
-    std::string Line() const;
+    std::string Line() const { return {FBuffer.data(), FLength}; }
 
 private:
-    /// The line with "|" and 0x01 in each other's place.
+    char* Room(std::size_t bytes) {
+        if (FBuffer.size() < FLength + bytes)
+            FBuffer.resize(2 * (FLength + bytes));
+        return FBuffer.data() + FLength;
+    }
+    /// Ends the value that was written up to `end`.
+    void Close(char* end) {
+        *end++ = '|';
+        FLength = end - FBuffer.data();
+    }
+
     std::string FBuffer;
     std::size_t FLength = 0;
 };

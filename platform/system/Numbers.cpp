@@ -11,6 +11,7 @@ namespace {
 /// What a double holds beyond so many digits is noise.
 constexpr int SignificantDigits = 15;
 constexpr int MaxDecimals = 100;
+static_assert(FixedRoom >= 2 * std::numeric_limits<double>::max_exponent10 + MaxDecimals);
 constexpr double SortInfinity = 1.7e308;
 
 constexpr auto IsDigit = [](char c) { return c >= '0' && c <= '9'; };
@@ -37,28 +38,8 @@ struct TDecimal {
     std::string_view Fraction;
 };
 
-/// The short road for what replies are made of: plain digits, no more than a double holds.
-/// Nothing for any other text.
-std::optional<TDecimal> PlainDecimal(std::string_view text) {
-    const bool negative = text.starts_with('-');
-    text.remove_prefix(negative);
-    if (text.size() > SignificantDigits + 1)
-        return std::nullopt;
-    const char* at = text.data();
-    const char* const end = at + text.size();
-    std::uint64_t whole = 0;
-    for (; at != end && IsDigit(*at); ++at)
-        whole = whole * 10 + (*at - '0');
-    if (at != end ? *at++ != '.' || !std::all_of(at, end, IsDigit)
-                  : text.size() > SignificantDigits)
-        return std::nullopt;
-    return TDecimal{.Negative = negative, .Whole = whole, .Fraction = {at, end}};
-}
-
 /// Written from the last digit to the first, as the carry of the rounding runs.
-/// Inlined, because a refresh comes here for every figure.
-[[gnu::always_inline]] inline std::string Format(TDecimal number, int decimals,
-                                                 TThousands thousands) {
+std::string Format(TDecimal number, int decimals, TThousands thousands) {
     const std::size_t places = std::clamp(decimals, 0, MaxDecimals);
     char buffer[2 * std::numeric_limits<double>::max_exponent10 + MaxDecimals];
     char* out = std::end(buffer);
@@ -91,6 +72,85 @@ std::optional<TDecimal> PlainDecimal(std::string_view text) {
     if (number.Negative && nonzero)
         *--out = '-';
     return {out, std::end(buffer)};
+}
+
+/// Copies the digits of a whole part, a comma between each three where asked for.
+char* PutDigits(char* out, std::string_view digits, TThousands thousands) {
+    if (thousands == TThousands::Plain)
+        return std::ranges::copy(digits, out).out;
+    std::size_t untilComma = (digits.size() + 2) % 3 + 1;
+    for (const char digit : digits) {
+        if (untilComma-- == 0) {
+            *out++ = ',';
+            untilComma = 2;
+        }
+        *out++ = digit;
+    }
+    return out;
+}
+
+/// The short road for what replies are made of: plain digits, no more than a double holds, written
+/// forward where they go. The digits are copied as they stand, and where the carry of the rounding
+/// ends is known beforehand. Nothing for any other text.
+std::optional<char*> PutPlain(char* out, std::string_view text, std::size_t places,
+                              TThousands thousands) {
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    const bool negative = at != end && *at == '-';
+    at += negative;
+    if (end - at > SignificantDigits + 1)
+        return std::nullopt;
+    const char* const wholeStart = at;
+    while (at != end && IsDigit(*at))
+        ++at;
+    std::string_view whole(wholeStart, at);
+    const char* fraction = at;
+    if (at != end) {
+        if (*at != '.')
+            return std::nullopt;
+        for (fraction = ++at; at != end; ++at)
+            if (!IsDigit(*at))
+                return std::nullopt;
+    } else if (end - wholeStart > SignificantDigits) {
+        return std::nullopt;
+    }
+
+    while (!whole.empty() && whole.front() == '0')
+        whole.remove_prefix(1);
+    const std::size_t digits = end - fraction;
+    const std::string_view kept(fraction, std::min(digits, places));
+    const bool roundUp = digits > places && fraction[places] >= '5';
+    bool allNines = true;
+    bool allZeros = true;
+    for (const char digit : kept) {
+        allNines = allNines && digit == '9';
+        allZeros = allZeros && digit == '0';
+    }
+    const bool carriedOver = roundUp && allNines;
+    if (negative && (!whole.empty() || roundUp || !allZeros))
+        *out++ = '-';
+    if (carriedOver) {
+        std::uint64_t value = 0;
+        std::from_chars(whole.data(), whole.data() + whole.size(), value);
+        char text[24];
+        out = PutDigits(out, {text, std::to_chars(text, std::end(text), value + 1).ptr}, thousands);
+    } else {
+        out = PutDigits(out, whole.empty() ? "0" : whole, thousands);
+    }
+    if (places == 0)
+        return out;
+    *out++ = '.';
+    if (carriedOver)
+        return std::fill_n(out, places, '0');
+    char* const written = out;
+    out = std::fill_n(std::ranges::copy(kept, out).out, places - kept.size(), '0');
+    if (roundUp) {
+        char* digit = written + kept.size() - 1;
+        for (; *digit == '9'; --digit)
+            *digit = '0';
+        ++*digit;
+    }
+    return out;
 }
 
 std::string NotFinite(double number) {
@@ -209,7 +269,12 @@ std::string FormatFixed(double number, int decimals, TThousands thousands) {
 }
 
 std::string FormatFixed(std::string_view number, int decimals, TThousands thousands) {
-    if (const auto decimal = PlainDecimal(number))
-        return Format(*decimal, decimals, thousands);
-    return FormatFixed(StrToFloatDef(number, 0), decimals, thousands);
+    char text[FixedRoom];
+    return {text, FormatFixedTo(text, number, decimals, thousands)};
+}
+
+char* FormatFixedTo(char* out, std::string_view number, int decimals, TThousands thousands) {
+    if (const auto end = PutPlain(out, number, std::clamp(decimals, 0, MaxDecimals), thousands))
+        return *end;
+    return std::ranges::copy(FormatFixed(StrToFloatDef(number, 0), decimals, thousands), out).out;
 }

@@ -40,3 +40,8 @@ std::string FormatFixed(double number, int decimals, TThousands thousands = TTho
 /// The same for a number still in its text; a text that is no number counts as 0.
 std::string FormatFixed(std::string_view number, int decimals,
                         TThousands thousands = TThousands::Plain);
+/// The most that FormatFixed writes.
+inline constexpr std::size_t FixedRoom = 720;
+/// Writes what FormatFixed gives at `out`, which has FixedRoom bytes, and returns the end. So a
+/// figure goes into a line without a string of its own.
+char* FormatFixedTo(char* out, std::string_view number, int decimals, TThousands thousands);

@@ -8,6 +8,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -29,18 +30,55 @@ int TakeCount(std::string_view& data) {
 
 constexpr std::size_t BlockSize = 64;
 
-/// A bit for each byte of the block that is a separator. Items are so short that a search for each
-/// would cost a large reply three times as much.
-std::uint64_t SeparatorsIn(std::string_view block) {
-    static_assert(std::endian::native == std::endian::little);
-    std::uint64_t flags[BlockSize / 8]{};
-    std::ranges::transform(block, reinterpret_cast<unsigned char*>(flags),
-                           [](char c) { return c == Separator; });
-    std::uint64_t marks = 0;
-    for (int word = 0; word < std::ssize(flags); ++word) // the product gathers 8 flags in one byte
-        marks |= (flags[word] * 0x0102040810204080 >> 56) << (8 * word);
-    return marks;
-}
+/// The separators in a block of the data, found for all its bytes at once. Items are so short that
+/// a search for each would cost a large reply three times as much.
+class TSeparators {
+public:
+    explicit TSeparators(std::string_view block) {
+        std::ranges::transform(block, reinterpret_cast<unsigned char*>(FFlags),
+                               [](char c) { return c == Separator; });
+    }
+    std::size_t Count() const {
+        std::size_t count = 0;
+        for (const std::uint64_t flags : FFlags) // the product adds up 8 flags in its top byte
+            count += flags * 0x0101010101010101 >> 56;
+        return count;
+    }
+    /// A bit for each byte that is one.
+    std::uint64_t Marks() const {
+        static_assert(std::endian::native == std::endian::little);
+        std::uint64_t marks = 0;
+        for (int word = 0; word < std::ssize(FFlags); ++word) // the product gathers 8 flags
+            marks |= (FFlags[word] * 0x0102040810204080 >> 56) << (8 * word);
+        return marks;
+    }
+
+private:
+    std::uint64_t FFlags[BlockSize / 8]{};
+};
+
+/// The bytes of a block that end items, and those that need a look: zero bytes and those beyond
+/// ASCII.
+struct TMarks {
+    explicit TMarks(std::string_view block) {
+        std::uint64_t separators[BlockSize / 8]{};
+        std::uint64_t looks[BlockSize / 8]{};
+        auto* const separator = reinterpret_cast<unsigned char*>(separators);
+        auto* const look = reinterpret_cast<unsigned char*>(looks);
+        for (std::size_t at = 0; at < block.size(); ++at) {
+            const auto c = static_cast<unsigned char>(block[at]);
+            separator[at] = c == Separator;
+            look[at] = c == 0 || c >= 0x80;
+        }
+        for (int word = 0; word < std::ssize(separators); ++word) { // the product gathers 8 flags
+            Separators |= (separators[word] * 0x0102040810204080 >> 56) << (8 * word);
+            Looks |= (looks[word] * 0x0102040810204080 >> 56) << (8 * word);
+        }
+    }
+
+    std::uint64_t Separators = 0;
+    std::uint64_t Looks = 0;
+};
 
 } // namespace
 
@@ -138,32 +176,107 @@ TUnpackSection::TUnpackSection(std::string_view& data) {
         throw Exception("解包记录数错误");
 
     // An item takes at least its separator, so false counts end here, before any allocation.
-    const std::uint64_t items = FColumnCount * (std::uint64_t{1} + FRowCount);
-    if (items > data.size())
+    const std::uint64_t lines = std::uint64_t{1} + FRowCount;
+    if (FColumnCount * lines > data.size())
         throw Exception(CountMismatch);
-    FStarts.reserve(items + BlockSize);
-    FStarts.push_back(0);
-    for (std::size_t block = 0; FStarts.size() <= items; block += BlockSize) {
+    FLineStarts.reserve(lines + 1);
+    FLineStarts.push_back(0);
+    std::size_t left = FColumnCount; // separators until the end of the line
+    for (std::size_t block = 0; FLineStarts.size() <= lines; block += BlockSize) {
         if (block >= data.size())
             throw Exception(CountMismatch);
-        for (auto marks = SeparatorsIn(data.substr(block, BlockSize)); marks; marks &= marks - 1)
-            FStarts.push_back(block + std::countr_zero(marks) + 1);
+        const TSeparators separators(data.substr(block, BlockSize));
+        if (const std::size_t count = separators.Count(); count < left) {
+            left -= count;
+            continue;
+        }
+        for (auto marks = separators.Marks(); marks && FLineStarts.size() <= lines;
+             marks &= marks - 1)
+            if (--left == 0) {
+                FLineStarts.push_back(block + std::countr_zero(marks) + 1);
+                left = FColumnCount;
+            }
     }
-    FStarts.resize(items + 1);
-    const std::size_t length = FStarts.back();
 
     FItems = data.data();
-    FHasZeroBytes = data.substr(0, length).find('\0') != data.npos;
-    data.remove_prefix(length);
+    data.remove_prefix(FLineStarts.back());
     for (int column = 0; column < FColumnCount; ++column)
-        FColumns.emplace(Item(column), column);
+        FColumns.emplace(Item(0, column), column);
     First();
+}
+
+void TUnpackSection::Split(std::size_t line) const {
+    FSplitItems.resize(FColumnCount);
+    const char* const end = FItems + FLineStarts[line + 1];
+    // The texts converted when the line was read before, or room for those converted now.
+    const char* known = line < FConvertedLines.size() ? FConvertedLines[line] : nullptr;
+    char* room = nullptr;
+    // An item that ends at a zero byte ends there, and one beyond ASCII is read in UTF-8.
+    const auto special = [&](std::string_view item) -> std::string_view {
+        const bool wide = std::ranges::any_of(item, [](char c) { return c & 0x80; });
+        item = item.substr(0, item.find('\0'));
+        if (!wide)
+            return item;
+        std::uint32_t length;
+        if (known) {
+            std::memcpy(&length, known, sizeof length);
+            item = {known + sizeof length, length};
+            known += sizeof length + length;
+            return item;
+        }
+        if (!room)
+            room = ConvertedRoom(line, end - item.data());
+        char* const text = room + sizeof length;
+        room = FromGbkTo(text, item);
+        length = static_cast<std::uint32_t>(room - text);
+        std::memcpy(text - sizeof length, &length, sizeof length);
+        return {text, length};
+    };
+
+    // The line holds one separator for each column, and ends with one.
+    const char* start = FItems + FLineStarts[line];
+    auto item = FSplitItems.begin();
+    bool pending = false; // the item begun holds a byte that needs a look
+    for (const char* block = start; item != FSplitItems.end(); block += BlockSize) {
+        const TMarks marks(std::string_view(block, std::min<std::size_t>(BlockSize, end - block)));
+        auto looks = marks.Looks;
+        for (auto separators = marks.Separators; separators; separators &= separators - 1) {
+            const int bit = std::countr_zero(separators);
+            const auto upTo = bit == 63 ? ~std::uint64_t{0} : (std::uint64_t{2} << bit) - 1;
+            const std::string_view text(start, block + bit);
+            *item++ = pending || (looks & upTo) ? special(text) : text;
+            looks &= ~upTo;
+            pending = false;
+            start = block + bit + 1;
+        }
+        pending = pending || looks != 0;
+    }
+    if (room) {
+        FBlockLeft -= room - FBlockFree;
+        FBlockFree = room;
+    }
+    FSplitLine = line;
+}
+
+char* TUnpackSection::ConvertedRoom(std::size_t line, std::size_t bytes) const {
+    // A byte of GBK takes at most three in UTF-8, and each item its length besides.
+    const std::size_t room = 3 * bytes + sizeof(std::uint32_t) * FColumnCount;
+    if (FBlockLeft < room) {
+        constexpr std::size_t BlockBytes = 64 * 1024;
+        FBlockLeft = std::max(room, BlockBytes);
+        FBlocks.push_back(std::make_unique_for_overwrite<char[]>(FBlockLeft));
+        FBlockFree = FBlocks.back().get();
+    }
+    if (FConvertedLines.empty())
+        FConvertedLines.resize(FLineStarts.size() - 1);
+    FConvertedLines[line] = FBlockFree;
+    return FBlockFree;
 }
 
 std::string_view TUnpackSection::ColumnName(int column) const {
     if (column < 0 || column >= FColumnCount)
         throw Exception("找不到列 " + IntToStr(column));
-    return Item(column);
+    return Item(0, column);
 }
 
 std::optional<int> TUnpackSection::FindColumn(std::string_view name) const {
@@ -195,8 +308,8 @@ void TUnpackSection::Next() {
 
 void TUnpack::Open(std::string_view bytes) {
     FSections.clear();
-    FData = FromGbk(bytes);
-    for (std::string_view rest = FData; !rest.empty();)
+    FData = TByteBlock(bytes);
+    for (std::string_view rest = FData.View(); !rest.empty();)
         FSections.push_back(TUnpackSection(rest));
 }
 

@@ -4,10 +4,12 @@
 // items with the byte 0x01 behind each: column count, row count, the names, the values row by row.
 // Writer and reader take and give UTF-8.
 
+#include "platform/system/ByteBlock.h"
 #include "platform/system/Text.h"
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 
@@ -73,7 +75,9 @@ private:
     std::string_view FText;
 };
 
-/// A section that has been read. Its rows are reached by number or through a cursor.
+/// A section that has been read. Its rows are reached by number or through a cursor. It keeps
+/// where each row begins, and finds the items of a row when that row is read: so a section is
+/// read by one thread at a time.
 class TUnpackSection {
 public:
     int ColumnCount() const { return FColumnCount; }
@@ -88,7 +92,7 @@ public:
     TField FieldAt(int row, int column) const {
         if (row < 0 || row >= FRowCount || column < 0 || column >= FColumnCount)
             RaiseOutside(row, column);
-        return TField(Item((row + std::size_t{1}) * FColumnCount + column));
+        return TField(Item(row + std::size_t{1}, column));
     }
 
     bool Eof() const { return FEof; }
@@ -101,24 +105,40 @@ private:
     friend class TUnpack;
     /// Takes the section off the start of `data`, and keeps pointing into it.
     explicit TUnpackSection(std::string_view& data);
-    std::string_view Item(std::size_t index) const {
-        const std::string_view item(FItems + FStarts[index], FItems + FStarts[index + 1] - 1);
-        return FHasZeroBytes ? item.substr(0, item.find('\0')) : item;
+    /// Line 0 holds the names, and line n the values of row n - 1.
+    std::string_view Item(std::size_t line, int column) const {
+        if (line != FSplitLine)
+            Split(line);
+        return FSplitItems[column];
     }
+    void Split(std::size_t line) const;
+    /// Room for the converted texts of a line, which holds so many bytes.
+    char* ConvertedRoom(std::size_t line, std::size_t bytes) const;
     [[noreturn]] void RaiseOutside(int row, int column) const;
 
     int FColumnCount = 0;
     int FRowCount = 0;
     const char* FItems = nullptr;
-    /// Where each item starts in FItems, and where one more would.
-    std::vector<std::uint32_t> FStarts;
+    /// Where each line starts in FItems, and where one more would.
+    std::vector<std::uint32_t> FLineStarts;
     std::unordered_map<std::string_view, int> FColumns;
-    bool FHasZeroBytes = false;
     int FRow = 0;
     bool FEof = true;
+
+    /// The items of the line read last. An item that ends at a zero byte ends there; one that
+    /// holds GBK beyond ASCII is read in UTF-8 from FBlocks.
+    mutable std::size_t FSplitLine = -1;
+    mutable std::vector<std::string_view> FSplitItems;
+    /// The UTF-8 of such items, made when their line is first read: for each line, where they
+    /// begin, each behind its length. Blocks are never moved, so a text read stays where it is.
+    mutable std::vector<const char*> FConvertedLines;
+    mutable std::vector<std::unique_ptr<char[]>> FBlocks;
+    mutable char* FBlockFree = nullptr;
+    mutable std::size_t FBlockLeft = 0;
 };
 
-/// The packet reader. It keeps the whole packet in one block, which its sections point into.
+/// The packet reader. It keeps the whole packet as it came, in one block that its sections point
+/// into. The separator is no byte of a GBK character, so items are found in the GBK bytes.
 class TUnpack {
 public:
     TUnpack() = default;
@@ -135,6 +155,6 @@ public:
     const TUnpackSection& GetSection(int index) const;
 
 private:
-    std::string FData;
+    TByteBlock FData;
     std::vector<TUnpackSection> FSections;
 };

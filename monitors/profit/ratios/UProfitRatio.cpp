@@ -53,25 +53,37 @@ TFloatColumns FloatColumnsOf(const TReply& reply) {
     return columns;
 }
 
+/// Where a reply keeps these fields; nothing for each when it has no rows.
+std::vector<std::optional<int>> ColumnsOf(const TReply& reply, const TStringList& fields) {
+    std::vector<std::optional<int>> columns(fields.size());
+    // A reply without rows need not name its columns.
+    if (!reply.Empty())
+        std::ranges::transform(fields, columns.begin(),
+                               [&](const std::string& field) { return reply.IndexOf(field); });
+    return columns;
+}
+
 /// A field that the reply lacks is looked up by name, and so raises as any other would. Sets with
 /// an end that is no number are added to the unreadable ones.
 std::string_view FloatLevel(const TRow& row, const TFloatColumns& columns,
-                            TStringList& unreadable) {
+                            TLevelIntervalsCache& sets, TStringList& unreadable) {
     const auto text = [&](int field) {
         return columns[field] ? row[*columns[field]] : row.Text(FloatLevelFields[field]);
     };
-    return LevelFromIntervals({text(0), text(1), text(2), text(3), text(4)},
-                              TField(text(5)).GetAsFloat(), &unreadable);
+    return sets.Of({text(0), text(1), text(2), text(3), text(4)})
+        .LevelOf(TField(text(5)).GetAsFloat(), &unreadable);
 }
 
 TColumns Columns(const TObjectLevel& level, bool totalStatusMode, std::string_view& floatLevel,
-                 const TFloatColumns& floatColumns, TStringList& unreadable) {
+                 const TFloatColumns& floatColumns, TLevelIntervalsCache& floatSets,
+                 TStringList& unreadable) {
     const TColumnOptions totals{.Visible = totalStatusMode};
     const TColumnOptions hiddenSum{.Visible = false, .Sum = true};
-    const TCellFormat floatLevelName = Computed([&](const TRow& row) {
-        floatLevel = FloatLevel(row, floatColumns, unreadable);
-        return std::string(AlertLevelName(floatLevel));
-    });
+    const TCellFormat floatLevelName =
+        Computed([&floatLevel, &floatColumns, &floatSets, &unreadable](const TRow& row) {
+            floatLevel = FloatLevel(row, floatColumns, floatSets, unreadable);
+            return std::string(AlertLevelName(floatLevel));
+        });
     // clang-format off
     return {
         {"l_start_date",        "起始日期",           80},
@@ -151,10 +163,10 @@ void TfrmProfitRatio::DoAddColumns() {
         else
             page.Grid.ColorByLevels(
                 {"status", "syl_status", "stock_status", "float_status", "current_syl_status"});
-        page.Grid.Define(
-            Columns(page.Level, TotalStatusMode, FFloatLevel, FFloatColumns, FUnreadableIntervals),
-            TWrappedGrid{.ColumnsVersion = page.Level == AssetGroupLevel ? 3 : 6,
-                         .RowText = TRowText::Window});
+        page.Grid.Define(Columns(page.Level, TotalStatusMode, FFloatLevel, FFloatColumns,
+                                 FFloatSets, FUnreadableIntervals),
+                         TWrappedGrid{.ColumnsVersion = page.Level == AssetGroupLevel ? 3 : 6,
+                                      .RowText = TRowText::Window});
     }
 }
 
@@ -196,8 +208,9 @@ void TfrmProfitRatio::RefreshUnlessFutureDate(std::string_view complaint) {
 void TfrmProfitRatio::DoRefresh() {
     TLevelPage& page = PageControl1.Active();
     const TStringList watched = cboalert.WatchedFields();
+    std::vector<std::optional<int>> watchedColumns;
     const auto offerToAlerts = [&](const TRow& row) {
-        if (!Alerts.Full() && AboveNormal(row, watched))
+        if (!Alerts.Full() && AboveNormal(row, watched, watchedColumns))
             Alerts.Add(row.Text(page.Level.IdField), row.Text(page.Level.NameField));
     };
     Alerts.Clear();
@@ -206,6 +219,8 @@ void TfrmProfitRatio::DoRefresh() {
         [&] {
             TReply reply = QueryProfit(page);
             FFloatColumns = FloatColumnsOf(reply);
+            FFloatSets.Clear();
+            watchedColumns = ColumnsOf(reply, watched);
             return reply;
         },
         {.Selection = TSelection::SamePlace, .OnRow = offerToAlerts});
@@ -232,10 +247,18 @@ TReply TfrmProfitRatio::QueryProfit(const TLevelPage& page) {
         .Send();
 }
 
-bool TfrmProfitRatio::AboveNormal(const TRow& row, const TStringList& levelFields) const {
-    return std::ranges::any_of(levelFields, [&](const std::string& field) {
-        return ReplyInt(field == "float_status" ? FFloatLevel : row.Text(field)) >= 1;
-    });
+bool TfrmProfitRatio::AboveNormal(const TRow& row, const TStringList& levelFields,
+                                  const std::vector<std::optional<int>>& levelColumns) const {
+    for (std::size_t kind = 0; kind < levelFields.size(); ++kind) {
+        const std::string& field = levelFields[kind];
+        const std::optional<int> column = levelColumns[kind];
+        const std::string_view code = field == "float_status" ? FFloatLevel
+                                      : column                ? row[*column]
+                                                              : row.Text(field);
+        if (ReplyInt(code) >= 1)
+            return true;
+    }
+    return false;
 }
 
 void TfrmProfitRatio::btnSetClick() {

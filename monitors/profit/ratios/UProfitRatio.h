@@ -2,6 +2,7 @@
 
 #include "framework/monitor/AlertNotifier.h"
 #include "framework/monitor/FaultBox.h"
+#include "framework/monitor/Intervals.h"
 #include "framework/monitor/LevelPages.h"
 
 #include <array>
@@ -33,7 +34,8 @@ private:
     void RefreshUnlessFutureDate(std::string_view complaint);
     void DoRefresh() override;
     TReply QueryProfit(const TLevelPage& page);
-    bool AboveNormal(const TRow& row, const TStringList& levelFields) const;
+    bool AboveNormal(const TRow& row, const TStringList& levelFields,
+                     const std::vector<std::optional<int>>& levelColumns) const;
     void btnSetClick();
 
     TLevelPages PageControl1;
@@ -70,8 +72,10 @@ private:
     /// Of the row whose line was made last. Working it out again would repeat the complaint about
     /// an unreadable interval.
     std::string_view FFloatLevel;
-    /// Where the reply whose lines are being made keeps the fields of that level.
+    /// Where the reply whose lines are being made keeps the fields of that level, and the interval
+    /// sets read from it.
     TFloatColumns FFloatColumns;
+    TLevelIntervalsCache FFloatSets;
     /// Of the rows whose lines are being made.
     TStringList FUnreadableIntervals;
     TFaultBox IntervalFaults{this, "IntervalFaults", "个区间"};

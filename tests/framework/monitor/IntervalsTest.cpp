@@ -41,6 +41,27 @@ TEST_F(IntervalsTest, TheGravestLevelThatHoldsTheValueWins) {
     EXPECT_EQ(LevelFromIntervals({"", " ", "", "", ""}, 3), "-1");
 }
 
+TEST_F(IntervalsTest, SetsReadOnceAnswerAsWhenReadEachTime) {
+    const TLevelIntervals choices[] = {
+        {"(0.05,0.1)", "", "", "", "(0.08,inf)"},
+        {"", "", "(1,2)", "", ""},
+        {"", " ", "", "", ""},
+        {"(0,1)", "(a,2)", "", "", ""},
+    };
+    TLevelIntervalsCache cache;
+    for (int round = 0; round < 2; ++round)
+        for (const TLevelIntervals& sets : choices)
+            for (const double value : {0.06, 0.09, 1.5, 3.0}) {
+                const auto expected = LevelFromIntervals(sets, value);
+                const TStringList complaints = TakeBoxes();
+                EXPECT_EQ(cache.Of(sets).LevelOf(value), expected) << sets[0] << " " << value;
+                // An unreadable set complains at every value it is asked about.
+                EXPECT_EQ(TakeBoxes(), complaints) << sets[1];
+            }
+    cache.Clear();
+    EXPECT_EQ(cache.Of(choices[1]).LevelOf(2), "3");
+}
+
 TEST_F(IntervalsTest, TheCheckNamesTheFirstFault) {
     for (const char* set : {"", "  ", "(1,2) (3,4)", "(,)", "(-INF, -0.1)(0.1 ,inf)"})
         EXPECT_TRUE(CheckIntervals(set)) << set;

@@ -16,6 +16,9 @@ TEST(Numbers, RoundHalfAwayFromZeroOnTheDecimalDigits) {
         {"-0.004", 2, "0.00"},
         {"-.005", 2, "-0.01"},
         {"999999.995", 2, "1,000,000.00"},
+        {"-9.9996", 3, "-10.000"},
+        {"0.995", 0, "1"},
+        {"12.5", 25, "12.5000000000000000000000000"},
         {"-123456.5", 0, "-123,457"},
         {"000100", 3, "100.000"},
         {" +1,234.5 ", 1, "1,234.5"},
@@ -31,6 +34,12 @@ TEST(Numbers, RoundHalfAwayFromZeroOnTheDecimalDigits) {
         EXPECT_EQ(FormatFixed(StrToFloatDef(number, 0), decimals, TThousands::Commas), shown);
     }
     EXPECT_EQ(FormatFixed(1234.5, 2), "1234.50");
+
+    // Written where it goes, the text is the same.
+    char text[FixedRoom];
+    for (const auto& [number, decimals, shown] : cases)
+        EXPECT_EQ(std::string_view(text, FormatFixedTo(text, number, decimals, TThousands::Commas)),
+                  shown);
 }
 
 TEST(Numbers, ACommaCountsOnlyBetweenGroupsOfThreeDigits) {

@@ -60,6 +60,23 @@ TEST(Packet, CursorStopsOnTheLastRow) {
     EXPECT_EQ(FailureOf([&] { rows.FieldByName("A"); }), "找不到列 A");
 }
 
+TEST(Packet, TextsStayWhereTheyAreWhileOtherRowsAreRead) {
+    // A name in GBK, an item that ends at a zero byte and items to convert in some rows.
+    const TUnpack packet(Wire("2^3^\xC3\xFB^b^\x96|^x\0y^a^\xB6\0\xB6^\xB6\xB6^c^"s));
+    const TUnpackSection& rows = packet.GetSection(0);
+    EXPECT_EQ(rows.ColumnName(0), "名");
+    const std::string_view first = rows.FieldAt(0, 0).GetAsString();
+    const std::string_view zeroed = rows.FieldAt(0, 1).GetAsString();
+    const std::string_view texts[3][2] = {{"東", "x"}, {"a", "\uFFFD"}, {"抖", "c"}};
+    for (int round = 0; round < 2; ++round)
+        for (int column = 0; column < 2; ++column)
+            for (int row = 2; row >= 0; --row)
+                EXPECT_EQ(rows.FieldAt(row, column).GetAsString(), texts[row][column]);
+    EXPECT_EQ(first, "東");
+    EXPECT_EQ(zeroed, "x");
+    EXPECT_EQ(rows.FieldAt(0, rows.ColumnOf("名")).GetAsString().data(), first.data());
+}
+
 TEST(Packet, ReopeningReplacesAllSections) {
     TUnpack packet(Wire("1^1^a^1^1^0^b^1^1^c^3^1^1^d^4^1^1^e^5\0x^"s));
     EXPECT_EQ(packet.GetSection(4).FieldByName("e").GetAsString(), "5");
