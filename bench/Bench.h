@@ -15,9 +15,17 @@ std::size_t HeapInUse();
 /// Prints a line of the report.
 void Report(const char* name, double value);
 
-std::map<std::string, void (*)()>& Benchmarks();
+struct TBenchmark {
+    void (*Run)();
+    /// Run only when named.
+    bool OnRequest;
+};
+std::map<std::string, TBenchmark>& Benchmarks();
 
-#define BENCH(name)                                                                                \
+#define BENCH_LISTED(name, onRequest)                                                              \
     static void name();                                                                            \
-    static const bool Listed##name = Benchmarks().emplace(#name, name).second;                     \
+    static const bool Listed##name =                                                               \
+        Benchmarks().emplace(#name, TBenchmark{name, onRequest}).second;                           \
     static void name()
+#define BENCH(name) BENCH_LISTED(name, false)
+#define BENCH_ON_REQUEST(name) BENCH_LISTED(name, true)

@@ -21,6 +21,10 @@
 #include <QTableWidget>
 #include <malloc.h>
 
+#include <fstream>
+
+using namespace std::string_literals;
+
 namespace {
 
 constexpr int GroupProfit = 6802;
@@ -40,19 +44,25 @@ TScriptedReply ProfitReply(int count) {
     for (const TStringList* group : {&figures, &ratios, &levels})
         names.insert(names.end(), group->begin(), group->end());
 
-    std::vector<TStringList> rows;
+    // Straight into the packet, which at a million rows is large enough on its own.
+    TPack packet;
+    TPackSection& section = packet.GetSection(0);
+    section.SetRange(static_cast<int>(names.size()), count);
+    for (const std::string& name : names)
+        section.AddField(name);
     for (int id = 1; id <= count; ++id) {
-        TStringList& row = rows.emplace_back(TStringList{"20240614", "20240617", IntToStr(id),
-                                                         "稳健" + IntToStr(id) + "号", "(-10,-5)",
-                                                         "", "(-inf,-10)", "", ""});
+        for (const std::string& value :
+             {"20240614"s, "20240617"s, IntToStr(id), "稳健" + IntToStr(id) + "号", "(-10,-5)"s,
+              ""s, "(-inf,-10)"s, ""s, ""s})
+            section.AddValue(value);
         for (int i = 0; i < std::ssize(figures); ++i)
-            row.push_back(FormatFixed((id * 7919LL + i * 104729) % 9000000 - 999999.37, 4));
+            section.AddValue(FormatFixed((id * 7919LL + i * 104729) % 9000000 - 999999.37, 4));
         for (int i = 0; i < std::ssize(ratios); ++i)
-            row.push_back(FormatFixed((id * 31 + i * 17) % 4000 / 100.0 - 20, 4));
+            section.AddValue(FormatFixed((id * 31 + i * 17) % 4000 / 100.0 - 20, 4));
         for (int i = 0; i < std::ssize(levels); ++i)
-            row.push_back(IntToStr(id % 10 == i ? id / 10 % 6 : 0));
+            section.AddValue(IntToStr(id % 10 == i ? id / 10 % 6 : 0));
     }
-    return ReplyRows(names, rows);
+    return {0, packet.Bytes()};
 }
 
 /// Hands out one prepared reply, without a copy.
@@ -382,23 +392,47 @@ TStringList ModuleLines(std::string_view bytes) {
     return lines;
 }
 
+/// The window of 641 at a desk, whose refresh gets its reply from the bench.
+struct TProfitWindow {
+    TProfitWindow() {
+        Click(Window, "chkMsgBox");
+        Place.Session.Context.CommClient = &Client;
+    }
+
+    /// From the reply's bytes to the painted grid.
+    void Refresh(const TScriptedReply& reply) {
+        Client.Reply = &reply;
+        Find<TButton>(Window, "btnRefresh").Click();
+        Grid.Widget()->grab();
+        if (!Place.Boxes.empty())
+            throw Exception("the refresh failed: " + Join(Place.TakeBoxes(), "; "));
+    }
+
+    TPreparedClient Client;
+    TWorkplace Place;
+    TForm& Window = Place.Open(641);
+    const TdxTreeList& Grid = Find<TdxTreeList>(Window, "dxlGroupProfit");
+};
+
+/// The peak of the process's resident memory since the last ResetPeakMemory, in bytes.
+double PeakMemory() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmHWM:"))
+            return StrToFloat(TrimView(line.substr(6, line.size() - 6 - 3))) * 1024;
+    throw Exception("the system tells no peak of memory");
+}
+
+void ResetPeakMemory() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
 } // namespace
 
 BENCH(Refresh) {
-    TPreparedClient client;
-    TWorkplace place;
-    TForm& window = place.Open(641);
-    Click(window, "chkMsgBox");
-    place.Session.Context.CommClient = &client;
-    const auto& grid = Find<TdxTreeList>(window, "dxlGroupProfit");
-
-    const auto refresh = [&](const TScriptedReply& reply) {
-        client.Reply = &reply;
-        Find<TButton>(window, "btnRefresh").Click();
-        grid.Widget()->grab();
-        if (!place.Boxes.empty())
-            throw Exception("the refresh failed: " + Join(place.TakeBoxes(), "; "));
-    };
+    TProfitWindow profit;
+    const auto& grid = profit.Grid;
+    const auto refresh = [&](const TScriptedReply& reply) { profit.Refresh(reply); };
     const TScriptedReply none = ProfitReply(0);
     const TScriptedReply replies[] = {ProfitReply(100), ProfitReply(10'000), ProfitReply(100'000)};
     TMeasures ours[3], table;
@@ -478,4 +512,27 @@ BENCH(Refresh) {
     }
     Report("floor_ratio", Median(floorRatios));
     Report("lazy_peer_speedup", Median(lazyRatios));
+}
+
+// Absolute figures for the README: the refresh of 10,000 to 1,000,000 rows, each from a trimmed
+// heap, and the peak of the process's memory during it. Run by name only, as it takes a while.
+BENCH_ON_REQUEST(Scale) {
+    TProfitWindow profit;
+    const TScriptedReply none = ProfitReply(0);
+    for (const int rows : {10'000, 100'000, 1'000'000}) {
+        const TScriptedReply reply = ProfitReply(rows);
+        double best = 1e9;
+        double peak = 0;
+        for (int round = 0; round < 3; ++round) {
+            profit.Refresh(none);
+            malloc_trim(0);
+            ResetPeakMemory();
+            best = std::min(best, BestTime([&] { profit.Refresh(reply); }, 1));
+            peak = std::max(peak, PeakMemory());
+        }
+        const std::string size = IntToStr(rows);
+        Report(("refresh_ms_" + size).c_str(), best * 1e3);
+        Report(("peak_mb_" + size).c_str(), peak / (1 << 20));
+        profit.Refresh(none);
+    }
 }

@@ -1,4 +1,5 @@
-// rw_bench [NAME...]: prints the ratios of every benchmark, or of those named.
+// rw_bench [NAME...]: prints the ratios of every benchmark, or of those named; some run only
+// when named.
 
 #include "bench/Bench.h"
 #include "platform/system/Numbers.h"
@@ -36,13 +37,14 @@ void Report(const char* name, double value) {
     std::fflush(stdout);
 }
 
-std::map<std::string, void (*)()>& Benchmarks() {
-    static std::map<std::string, void (*)()> benchmarks;
+std::map<std::string, TBenchmark>& Benchmarks() {
+    static std::map<std::string, TBenchmark> benchmarks;
     return benchmarks;
 }
 
 int main(int argc, char** argv) {
-    for (const auto& [name, run] : Benchmarks())
-        if (argc == 1 || std::find(argv + 1, argv + argc, name) != argv + argc)
-            run();
+    for (const auto& [name, benchmark] : Benchmarks())
+        if (argc == 1 ? !benchmark.OnRequest
+                      : std::find(argv + 1, argv + argc, name) != argv + argc)
+            benchmark.Run();
 }
