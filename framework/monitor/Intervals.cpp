@@ -70,10 +70,6 @@ std::string SetFault(std::string_view set) {
 
 } // namespace
 
-std::optional<bool> TryInIntervals(std::string_view set, double value) {
-    return TIntervalSet(set).TryHolds(value);
-}
-
 bool InIntervals(std::string_view set, double value) {
     return TIntervalSet(set).Holds(value);
 }
@@ -85,9 +81,8 @@ bool CheckIntervals(std::string_view set) {
     return fault.empty();
 }
 
-std::string_view LevelFromIntervals(const TLevelIntervals& sets, double value,
-                                    TStringList* unreadable) {
-    return TLevelIntervalSets(sets).LevelOf(value, unreadable);
+std::string_view LevelFromIntervals(const TLevelIntervals& sets, double value) {
+    return TLevelIntervalSets(sets).LevelOf(value);
 }
 
 TIntervalSet::TIntervalSet(std::string_view set) : FText(TrimView(set)) {

@@ -14,8 +14,6 @@
 
 inline constexpr std::string_view UnreadableIntervals = "区间转换发现非法数字！";
 
-/// Nothing when an end of the set that it comes to is no number.
-std::optional<bool> TryInIntervals(std::string_view set, double value);
 /// An end that is no number is reported in an error box, and the answer is false.
 bool InIntervals(std::string_view set, double value);
 
@@ -26,10 +24,9 @@ bool CheckIntervals(std::string_view set);
 using TLevelIntervals = std::array<std::string_view, 5>;
 
 /// The code of the gravest level whose set holds the value, "0" when none does, and "-1" when all
-/// sets are empty. A set with an end that is no number holds nothing: it is added to the list of
-/// unreadable sets where one is given, and else reported as InIntervals does.
-std::string_view LevelFromIntervals(const TLevelIntervals& sets, double value,
-                                    TStringList* unreadable = nullptr);
+/// sets are empty. A set with an end that is no number holds nothing, and is reported as
+/// InIntervals does.
+std::string_view LevelFromIntervals(const TLevelIntervals& sets, double value);
 
 /// An interval set read once, to be asked about many values. It answers as InIntervals does,
 /// complaint included.
@@ -57,7 +54,8 @@ private:
 class TLevelIntervalSets {
 public:
     explicit TLevelIntervalSets(const TLevelIntervals& sets);
-    /// As LevelFromIntervals.
+    /// As LevelFromIntervals, but where a list is given, a set with an end that is no number is
+    /// added to it in place of the box.
     std::string_view LevelOf(double value, TStringList* unreadable = nullptr) const;
 
 private:
