@@ -30,6 +30,18 @@ int TakeCount(std::string_view& data) {
 
 constexpr std::size_t BlockSize = 64;
 
+/// Flags of one byte each, 0 or 1, for the bytes of a block.
+using TByteFlags = std::uint64_t[BlockSize / 8];
+
+/// A bit for each flag that is one.
+std::uint64_t MarksOf(const TByteFlags& flags) {
+    static_assert(std::endian::native == std::endian::little);
+    std::uint64_t marks = 0;
+    for (int word = 0; word < std::ssize(flags); ++word) // the product gathers 8 flags
+        marks |= (flags[word] * 0x0102040810204080 >> 56) << (8 * word);
+    return marks;
+}
+
 /// The separators in a block of the data, found for all its bytes at once. Items are so short that
 /// a search for each would cost a large reply three times as much.
 class TSeparators {
@@ -45,24 +57,18 @@ public:
         return count;
     }
     /// A bit for each byte that is one.
-    std::uint64_t Marks() const {
-        static_assert(std::endian::native == std::endian::little);
-        std::uint64_t marks = 0;
-        for (int word = 0; word < std::ssize(FFlags); ++word) // the product gathers 8 flags
-            marks |= (FFlags[word] * 0x0102040810204080 >> 56) << (8 * word);
-        return marks;
-    }
+    std::uint64_t Marks() const { return MarksOf(FFlags); }
 
 private:
-    std::uint64_t FFlags[BlockSize / 8]{};
+    TByteFlags FFlags{};
 };
 
 /// The bytes of a block that end items, and those that need a look: zero bytes and those beyond
 /// ASCII.
 struct TMarks {
     explicit TMarks(std::string_view block) {
-        std::uint64_t separators[BlockSize / 8]{};
-        std::uint64_t looks[BlockSize / 8]{};
+        TByteFlags separators{};
+        TByteFlags looks{};
         auto* const separator = reinterpret_cast<unsigned char*>(separators);
         auto* const look = reinterpret_cast<unsigned char*>(looks);
         for (std::size_t at = 0; at < block.size(); ++at) {
@@ -70,14 +76,12 @@ struct TMarks {
             separator[at] = c == Separator;
             look[at] = c == 0 || c >= 0x80;
         }
-        for (int word = 0; word < std::ssize(separators); ++word) { // the product gathers 8 flags
-            Separators |= (separators[word] * 0x0102040810204080 >> 56) << (8 * word);
-            Looks |= (looks[word] * 0x0102040810204080 >> 56) << (8 * word);
-        }
+        Separators = MarksOf(separators);
+        Looks = MarksOf(looks);
     }
 
-    std::uint64_t Separators = 0;
-    std::uint64_t Looks = 0;
+    std::uint64_t Separators;
+    std::uint64_t Looks;
 };
 
 } // namespace
