@@ -44,22 +44,13 @@ constexpr std::string_view FloatLevelFields[] = {"alert_ratio1", "alert_ratio2",
 // Every row reads them, so they are found once per reply.
 static_assert(std::tuple_size_v<TFloatColumns> == std::size(FloatLevelFields));
 
-TFloatColumns FloatColumnsOf(const TReply& reply) {
-    TFloatColumns columns;
-    // A reply without rows need not name its columns.
-    if (!reply.Empty())
-        std::ranges::transform(FloatLevelFields, columns.begin(),
-                               [&](std::string_view field) { return reply.IndexOf(field); });
-    return columns;
-}
-
-/// Where a reply keeps these fields; nothing for each when it has no rows.
-std::vector<std::optional<int>> ColumnsOf(const TReply& reply, const TStringList& fields) {
-    std::vector<std::optional<int>> columns(fields.size());
+/// Where a reply keeps the fields, one column for each; nothing for each when it has no rows.
+template <class TColumnList>
+TColumnList ColumnsOf(const TReply& reply, const auto& fields, TColumnList columns) {
     // A reply without rows need not name its columns.
     if (!reply.Empty())
         std::ranges::transform(fields, columns.begin(),
-                               [&](const std::string& field) { return reply.IndexOf(field); });
+                               [&](std::string_view field) { return reply.IndexOf(field); });
     return columns;
 }
 
@@ -218,9 +209,10 @@ void TfrmProfitRatio::DoRefresh() {
     const bool loaded = page.Load(
         [&] {
             TReply reply = QueryProfit(page);
-            FFloatColumns = FloatColumnsOf(reply);
+            FFloatColumns = ColumnsOf(reply, FloatLevelFields, TFloatColumns());
             FFloatSets.Clear();
-            watchedColumns = ColumnsOf(reply, watched);
+            watchedColumns =
+                ColumnsOf(reply, watched, std::vector<std::optional<int>>(watched.size()));
             return reply;
         },
         {.Selection = TSelection::SamePlace, .OnRow = offerToAlerts});
