@@ -17,10 +17,12 @@ constexpr std::size_t LargeBlock = 2 * LargePage;
 
 TByteBlock::TByteBlock(std::string_view bytes) : FSize(bytes.size()) {
     if (FSize < LargeBlock) {
-        FData = new char[FSize];
+        FData = new char[FSize + Padding];
+        std::fill_n(FData + FSize, Padding, '\0');
     } else {
-        // One page more than asked, so that the block can begin where a large page does.
-        FMapped = (FSize + 2 * LargePage - 1) / LargePage * LargePage;
+        // One page more than asked, so that the block can begin where a large page does. A new
+        // mapping holds zeros.
+        FMapped = (FSize + Padding + 2 * LargePage - 1) / LargePage * LargePage;
         FMapping =
             mmap(nullptr, FMapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (FMapping == MAP_FAILED)

@@ -15,6 +15,10 @@ public:
     TByteBlock& operator=(TByteBlock&& other) noexcept;
     ~TByteBlock();
 
+    /// Behind the bytes come so many zero bytes, so that a block of that size may be read from
+    /// wherever a byte is.
+    static constexpr std::size_t Padding = 64;
+
     std::string_view View() const { return {FData, FSize}; }
 
 private:

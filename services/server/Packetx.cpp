@@ -10,6 +10,10 @@
 #include <cstdio>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 constexpr char Separator = '\x01';
@@ -28,61 +32,70 @@ int TakeCount(std::string_view& data) {
     return TField(item).GetAsInteger();
 }
 
-constexpr std::size_t BlockSize = 64;
+constexpr std::size_t BlockSize = TByteBlock::Padding;
+static_assert(BlockSize == 64, "a block's bytes have a bit each");
 
-/// Flags of one byte each, 0 or 1, for the bytes of a block.
-using TByteFlags = std::uint64_t[BlockSize / 8];
+/// The bits that are set. Not every machine counts them itself.
+std::size_t CountOf(std::uint64_t marks) {
+    marks -= marks >> 1 & 0x5555555555555555;
+    marks = (marks & 0x3333333333333333) + (marks >> 2 & 0x3333333333333333);
+    marks = (marks + (marks >> 4)) & 0x0F0F0F0F0F0F0F0F;
+    return marks * 0x0101010101010101 >> 56;
+}
 
-/// A bit for each flag that is one.
-std::uint64_t MarksOf(const TByteFlags& flags) {
+#if defined(__SSE2__)
+
+/// A bit for each byte of the block for which the test gives all ones, 16 bytes at a time.
+template <class TTest>
+std::uint64_t MarksOf(const char* block, TTest test) {
+    std::uint64_t marks = 0;
+    for (int part = 0; part < 4; ++part) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block) + part);
+        marks |= std::uint64_t{static_cast<unsigned>(_mm_movemask_epi8(test(bytes)))}
+                 << (16 * part);
+    }
+    return marks;
+}
+
+/// The separators of a block of BlockSize bytes, found for all its bytes at once. Items are so
+/// short that a search for each would cost a large reply three times as much.
+std::uint64_t SeparatorsOf(const char* block) {
+    return MarksOf(block,
+                   [](__m128i bytes) { return _mm_cmpeq_epi8(bytes, _mm_set1_epi8(Separator)); });
+}
+
+/// Zero bytes and those beyond ASCII, whose top bit the test sets or keeps.
+std::uint64_t LooksOf(const char* block) {
+    return MarksOf(block, [](__m128i bytes) {
+        return _mm_or_si128(bytes, _mm_cmpeq_epi8(bytes, _mm_setzero_si128()));
+    });
+}
+
+#else
+
+/// A bit for each byte of the block for which the test holds.
+template <class TTest>
+std::uint64_t MarksOf(const char* block, TTest test) {
     static_assert(std::endian::native == std::endian::little);
+    std::uint64_t flags[BlockSize / 8]; // a byte each, 0 or 1
+    auto* const flag = reinterpret_cast<unsigned char*>(flags);
+    for (std::size_t at = 0; at < BlockSize; ++at)
+        flag[at] = test(static_cast<unsigned char>(block[at]));
     std::uint64_t marks = 0;
     for (int word = 0; word < std::ssize(flags); ++word) // the product gathers 8 flags
         marks |= (flags[word] * 0x0102040810204080 >> 56) << (8 * word);
     return marks;
 }
 
-/// The separators in a block of the data, found for all its bytes at once. Items are so short that
-/// a search for each would cost a large reply three times as much.
-class TSeparators {
-public:
-    explicit TSeparators(std::string_view block) {
-        std::ranges::transform(block, reinterpret_cast<unsigned char*>(FFlags),
-                               [](char c) { return c == Separator; });
-    }
-    std::size_t Count() const {
-        std::size_t count = 0;
-        for (const std::uint64_t flags : FFlags) // the product adds up 8 flags in its top byte
-            count += flags * 0x0101010101010101 >> 56;
-        return count;
-    }
-    /// A bit for each byte that is one.
-    std::uint64_t Marks() const { return MarksOf(FFlags); }
+std::uint64_t SeparatorsOf(const char* block) {
+    return MarksOf(block, [](unsigned char c) { return c == Separator; });
+}
 
-private:
-    TByteFlags FFlags{};
-};
+std::uint64_t LooksOf(const char* block) {
+    return MarksOf(block, [](unsigned char c) { return c == 0 || c >= 0x80; });
+}
 
-/// The bytes of a block that end items, and those that need a look: zero bytes and those beyond
-/// ASCII.
-struct TMarks {
-    explicit TMarks(std::string_view block) {
-        TByteFlags separators{};
-        TByteFlags looks{};
-        auto* const separator = reinterpret_cast<unsigned char*>(separators);
-        auto* const look = reinterpret_cast<unsigned char*>(looks);
-        for (std::size_t at = 0; at < block.size(); ++at) {
-            const auto c = static_cast<unsigned char>(block[at]);
-            separator[at] = c == Separator;
-            look[at] = c == 0 || c >= 0x80;
-        }
-        Separators = MarksOf(separators);
-        Looks = MarksOf(looks);
-    }
-
-    std::uint64_t Separators;
-    std::uint64_t Looks;
-};
+#endif
 
 } // namespace
 
@@ -189,13 +202,13 @@ TUnpackSection::TUnpackSection(std::string_view& data) {
     for (std::size_t block = 0; FLineStarts.size() <= lines; block += BlockSize) {
         if (block >= data.size())
             throw Exception(CountMismatch);
-        const TSeparators separators(data.substr(block, BlockSize));
-        if (const std::size_t count = separators.Count(); count < left) {
+        // Past the end of the data come the reader's zero bytes.
+        const std::uint64_t separators = SeparatorsOf(data.data() + block);
+        if (const std::size_t count = CountOf(separators); count < left) {
             left -= count;
             continue;
         }
-        for (auto marks = separators.Marks(); marks && FLineStarts.size() <= lines;
-             marks &= marks - 1)
+        for (auto marks = separators; marks && FLineStarts.size() <= lines; marks &= marks - 1)
             if (--left == 0) {
                 FLineStarts.push_back(block + std::countr_zero(marks) + 1);
                 left = FColumnCount;
@@ -237,14 +250,16 @@ void TUnpackSection::Split(std::size_t line) const {
         return {text, length};
     };
 
-    // The line holds one separator for each column, and ends with one.
+    // The line holds one separator for each column, and ends with one. Its last block reaches into
+    // the next line or the reader's zero bytes.
     const char* start = FItems + FLineStarts[line];
+    const auto last = FSplitItems.end();
     auto item = FSplitItems.begin();
     bool pending = false; // the item begun holds a byte that needs a look
-    for (const char* block = start; item != FSplitItems.end(); block += BlockSize) {
-        const TMarks marks(std::string_view(block, std::min<std::size_t>(BlockSize, end - block)));
-        auto looks = marks.Looks;
-        for (auto separators = marks.Separators; separators; separators &= separators - 1) {
+    for (const char* block = start; item != last; block += BlockSize) {
+        auto looks = LooksOf(block);
+        for (auto separators = SeparatorsOf(block); separators && item != last;
+             separators &= separators - 1) {
             const int bit = std::countr_zero(separators);
             const auto upTo = bit == 63 ? ~std::uint64_t{0} : (std::uint64_t{2} << bit) - 1;
             const std::string_view text(start, block + bit);
