@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -89,9 +90,9 @@ char* PutDigits(char* out, std::string_view digits, TThousands thousands) {
     return out;
 }
 
-/// The short road for what replies are made of: plain digits, no more than a double holds, written
-/// forward where they go. The digits are copied as they stand, and where the carry of the rounding
-/// ends is known beforehand. Nothing for any other text.
+/// The short road for plain digits, no more than a double holds, to any decimals: written forward
+/// where they go. The digits are copied as they stand, and where the carry of the rounding ends is
+/// known beforehand. Nothing for any other text.
 std::optional<char*> PutPlain(char* out, std::string_view text, std::size_t places,
                               TThousands thousands) {
     const char* at = text.data();
@@ -151,6 +152,118 @@ std::optional<char*> PutPlain(char* out, std::string_view text, std::size_t plac
         ++*digit;
     }
     return out;
+}
+
+/// The digits of each number below 1000: with leading zeros, and without them along with their
+/// count. Four bytes each, so that one is copied in one step.
+struct TGroupDigits {
+    constexpr TGroupDigits() {
+        for (int n = 0; n < 1000; ++n) {
+            const char digits[] = {static_cast<char>('0' + n / 100),
+                                   static_cast<char>('0' + n / 10 % 10),
+                                   static_cast<char>('0' + n % 10)};
+            Length[n] = n >= 100 ? 3 : n >= 10 ? 2 : 1;
+            for (int at = 0; at < 3; ++at) {
+                Padded[n][at] = digits[at];
+                Lead[n][at] = at < Length[n] ? digits[3 - Length[n] + at] : '\0';
+            }
+        }
+    }
+    char Padded[1000][4]{};
+    char Lead[1000][4]{};
+    unsigned char Length[1000]{};
+};
+constexpr TGroupDigits GroupDigits;
+
+/// Writes the number, a comma between each three digits where asked for. The room behind it takes
+/// a byte more than is written.
+char* PutWhole(char* out, std::uint64_t whole, TThousands thousands) {
+    unsigned groups[7];
+    int count = 0;
+    for (; whole >= 1000; whole /= 1000)
+        groups[count++] = whole % 1000;
+    std::memcpy(out, GroupDigits.Lead[whole], 4);
+    out += GroupDigits.Length[whole];
+    const bool commas = thousands == TThousands::Commas;
+    while (count-- > 0) {
+        *out = ',';
+        out += commas;
+        std::memcpy(out, GroupDigits.Padded[groups[count]], 4);
+        out += 3;
+    }
+    return out;
+}
+
+/// The most decimals that the road of whole numbers takes: 15 digits and four more fit in 64 bits.
+constexpr std::size_t ScaledPlaces = 4;
+
+/// The shortest road, for what replies are mostly made of: plain digits that a double holds, to at
+/// most ScaledPlaces decimals. The number is read as a whole count of its last place, rounded, and
+/// written from that. Nothing for any other text.
+std::optional<char*> PutScaled(char* out, std::string_view text, std::size_t places,
+                               TThousands thousands) {
+    static constexpr std::uint64_t Units[] = {1, 10, 100, 1000, 10000};
+    static_assert(std::size(Units) == ScaledPlaces + 1);
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    const bool negative = at != end && *at == '-';
+    at += negative;
+    if (end - at > SignificantDigits + 1)
+        return std::nullopt;
+    const char* const wholeStart = at;
+    std::uint64_t scaled = 0;
+    for (; at != end && IsDigit(*at); ++at)
+        scaled = scaled * 10 + (*at - '0');
+    if (at == end) {
+        if (end - wholeStart > SignificantDigits)
+            return std::nullopt;
+        scaled *= Units[places];
+    } else {
+        if (*at++ != '.')
+            return std::nullopt;
+        std::size_t place = 0;
+        for (; at != end && place < places; ++at, ++place) {
+            if (!IsDigit(*at))
+                return std::nullopt;
+            scaled = scaled * 10 + (*at - '0');
+        }
+        scaled *= Units[places - place];
+        if (at != end) {
+            scaled += *at >= '5';
+            for (; at != end; ++at)
+                if (!IsDigit(*at))
+                    return std::nullopt;
+        }
+    }
+
+    *out = '-';
+    out += negative && scaled != 0;
+    // A division by a constant costs a product, and by a variable many times that.
+    switch (places) {
+    case 0:
+        return PutWhole(out, scaled, thousands);
+    case 1:
+        out = PutWhole(out, scaled / 10, thousands);
+        out[0] = '.';
+        out[1] = static_cast<char>('0' + scaled % 10);
+        return out + 2;
+    case 2:
+        out = PutWhole(out, scaled / 100, thousands);
+        out[0] = '.';
+        std::memcpy(out + 1, GroupDigits.Padded[scaled % 100] + 1, 2);
+        return out + 3;
+    case 3:
+        out = PutWhole(out, scaled / 1000, thousands);
+        out[0] = '.';
+        std::memcpy(out + 1, GroupDigits.Padded[scaled % 1000], 3);
+        return out + 4;
+    default:
+        out = PutWhole(out, scaled / 10000, thousands);
+        out[0] = '.';
+        out[1] = static_cast<char>('0' + scaled % 10000 / 1000);
+        std::memcpy(out + 2, GroupDigits.Padded[scaled % 1000], 3);
+        return out + 5;
+    }
 }
 
 std::string NotFinite(double number) {
@@ -274,7 +387,9 @@ std::string FormatFixed(std::string_view number, int decimals, TThousands thousa
 }
 
 char* FormatFixedTo(char* out, std::string_view number, int decimals, TThousands thousands) {
-    if (const auto end = PutPlain(out, number, std::clamp(decimals, 0, MaxDecimals), thousands))
+    const std::size_t places = std::clamp(decimals, 0, MaxDecimals);
+    if (const auto end = places <= ScaledPlaces ? PutScaled(out, number, places, thousands)
+                                                : PutPlain(out, number, places, thousands))
         return *end;
     return std::ranges::copy(FormatFixed(StrToFloatDef(number, 0), decimals, thousands), out).out;
 }
