@@ -13,12 +13,19 @@ public:
 
 private:
     struct TCell {
+        /// What makes the cell's text.
+        enum TKind { Computed, Figure, LevelName, Converted, Received };
+
+        TCell(const TColumn& column, std::optional<int> index);
+
         std::string Field;
         std::optional<int> Index;
+        TKind Kind;
         TCellFormat::TConvert Convert;
         TCellFormat::TCompute Compute;
-        /// Used in place of Convert, which it stands for, without a call.
-        std::optional<TDirectText> Direct;
+        /// Of a figure, which is written without a call of Convert.
+        int Decimals = 0;
+        TThousands Thousands = TThousands::Plain;
     };
 
     std::vector<TCell> FCells;

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <unordered_map>
 
 /// A section being written: its range, then its names, then its values row by row. An item that
@@ -93,6 +94,14 @@ public:
         if (row < 0 || row >= FRowCount || column < 0 || column >= FColumnCount)
             RaiseOutside(row, column);
         return TField(Item(row + std::size_t{1}, column));
+    }
+
+    /// All items of a row, for a loop over its columns; they stay until another row is read.
+    std::span<const std::string_view> Items(int row) const {
+        if (row < 0 || row >= FRowCount)
+            RaiseOutside(row, 0);
+        Item(row + std::size_t{1}, 0);
+        return FSplitItems;
     }
 
     bool Eof() const { return FEof; }

@@ -20,6 +20,8 @@ public:
 
     std::string_view Text(int column) const { return Field(column).GetAsString(); }
     std::string_view operator[](int column) const { return Text(column); }
+    /// The texts of all columns, by TReply::IndexOf, until another row of the reply is read.
+    std::span<const std::string_view> Items() const { return FSection->Items(FRow); }
 
 private:
     friend class TReply;
