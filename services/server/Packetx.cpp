@@ -251,10 +251,14 @@ void TUnpackSection::Split(std::size_t line) const {
     };
 
     // The line holds one separator for each column, and ends with one. Its last block reaches into
-    // the next line or the reader's zero bytes.
+    // the next line or the reader's zero bytes. The loop calls nothing, so that what it works on
+    // stays in registers; the few items that need a look have theirs after it.
     const char* start = FItems + FLineStarts[line];
-    const auto last = FSplitItems.end();
-    auto item = FSplitItems.begin();
+    std::string_view* item = FSplitItems.data();
+    std::string_view* const last = item + FColumnCount;
+    FSplitLooks.resize(FColumnCount);
+    unsigned char* look = FSplitLooks.data();
+    bool anyLook = false;
     bool pending = false; // the item begun holds a byte that needs a look
     for (const char* block = start; item != last; block += BlockSize) {
         auto looks = LooksOf(block);
@@ -262,14 +266,20 @@ void TUnpackSection::Split(std::size_t line) const {
              separators &= separators - 1) {
             const int bit = std::countr_zero(separators);
             const auto upTo = bit == 63 ? ~std::uint64_t{0} : (std::uint64_t{2} << bit) - 1;
-            const std::string_view text(start, block + bit);
-            *item++ = pending || (looks & upTo) ? special(text) : text;
+            *item++ = {start, block + bit};
+            const bool needsLook = pending || (looks & upTo) != 0;
+            *look++ = needsLook;
+            anyLook = anyLook || needsLook;
             looks &= ~upTo;
             pending = false;
             start = block + bit + 1;
         }
         pending = pending || looks != 0;
     }
+    if (anyLook)
+        for (int column = 0; column < FColumnCount; ++column)
+            if (FSplitLooks[column])
+                FSplitItems[column] = special(FSplitItems[column]);
     if (room) {
         FBlockLeft -= room - FBlockFree;
         FBlockFree = room;

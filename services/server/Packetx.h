@@ -138,6 +138,8 @@ private:
     /// holds GBK beyond ASCII is read in UTF-8 from FBlocks.
     mutable std::size_t FSplitLine = -1;
     mutable std::vector<std::string_view> FSplitItems;
+    /// Whether each of them holds such a byte.
+    mutable std::vector<unsigned char> FSplitLooks;
     /// The UTF-8 of such items, made when their line is first read: for each line, where they
     /// begin, each behind its length. Blocks are never moved, so a text read stays where it is.
     mutable std::vector<const char*> FConvertedLines;

@@ -6,6 +6,7 @@
 
 #include <climits>
 #include <cmath>
+#include <span>
 
 using namespace std::string_literals;
 
@@ -75,6 +76,46 @@ TEST(Packet, TextsStayWhereTheyAreWhileOtherRowsAreRead) {
     EXPECT_EQ(first, "東");
     EXPECT_EQ(zeroed, "x");
     EXPECT_EQ(rows.FieldAt(0, rows.ColumnOf("名")).GetAsString().data(), first.data());
+}
+
+TEST(Packet, LongRowsAreSplitWhereverTheirItemsEnd) {
+    // Items of many lengths, so that they begin and end all over the reader's blocks of 64 bytes:
+    // plain, in GBK, cut by a zero byte, and plain with one GBK character at the end.
+    constexpr int Rows = 40;
+    constexpr int Columns = 5;
+    std::string wire = "5^40^a^b^c^d^e^";
+    std::string shown[Rows][Columns];
+    for (int row = 0; row < Rows; ++row)
+        for (int column = 0; column < Columns; ++column) {
+            const int length = (row * Columns + column) * 37 % 151;
+            std::string item;
+            std::string& text = shown[row][column];
+            for (int at = 0; at < length; ++at)
+                switch ((row + column) % 4) {
+                case 0:
+                    item += '7', text += '7';
+                    break;
+                case 1:
+                    item += "\xC3\xFB", text += "名";
+                    break;
+                case 2:
+                    item += at == length / 2 ? '\0' : 'z';
+                    text += at < length / 2 ? "z" : "";
+                    break;
+                default:
+                    item += at + 1 < length ? "k" : "\xB6\xB6",
+                        text += at + 1 < length ? "k" : "抖";
+                }
+            wire += item + '^';
+        }
+    const TUnpack packet(Wire(wire));
+    const TUnpackSection& rows = packet.GetSection(0);
+    for (int round = 0; round < 2; ++round) // the second from the texts converted in the first
+        for (int row = Rows; row-- > 0;) {
+            const std::span<const std::string_view> items = rows.Items(row);
+            for (int column = 0; column < Columns; ++column)
+                ASSERT_EQ(items[column], shown[row][column]) << row << ", " << column;
+        }
 }
 
 TEST(Packet, ReopeningReplacesAllSections) {
