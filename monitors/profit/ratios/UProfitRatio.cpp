@@ -58,8 +58,9 @@ TColumnList ColumnsOf(const TReply& reply, const auto& fields, TColumnList colum
 /// an end that is no number are added to the unreadable ones.
 std::string_view FloatLevel(const TRow& row, const TFloatColumns& columns,
                             TLevelIntervalsCache& sets, TStringList& unreadable) {
+    const std::span<const std::string_view> items = row.Items();
     const auto text = [&](int field) {
-        return columns[field] ? row[*columns[field]] : row.Text(FloatLevelFields[field]);
+        return columns[field] ? items[*columns[field]] : row.Text(FloatLevelFields[field]);
     };
     return sets.Of({text(0), text(1), text(2), text(3), text(4)})
         .LevelOf(TField(text(5)).GetAsFloat(), &unreadable);
