@@ -39,7 +39,7 @@ std::string TLineMaker::Line(const TRow& row) {
             FWriter.AddFixed(received, cell.Decimals, cell.Thousands);
             break;
         case TCell::LevelName:
-            FWriter.Add(AlertLevelName(received));
+            FWriter.AddPlain(AlertLevelName(received));
             break;
         case TCell::Converted:
             FWriter.Add(cell.Convert(received));

@@ -41,6 +41,12 @@ public:
                 *at = *at == '|' ? '\x01' : *at == '\x01' ? '|' : *at;
         Close(out + value.size());
     }
+    /// A text of the program's own that holds neither "|" nor 0x01, such as a level's name.
+    void AddPlain(std::string_view value) {
+        char* const out = Room(value.size() + 1);
+        std::memcpy(out, value.data(), value.size());
+        Close(out + value.size());
+    }
     /// What FormatFixed gives of the number's text, which holds no "|".
     void AddFixed(std::string_view number, int decimals, TThousands thousands) {
         Close(FormatFixedTo(Room(FixedRoom + 1), number, decimals, thousands));
