@@ -1,5 +1,6 @@
 #include "services/server/Packetx.h"
 
+#include "platform/system/ByteMarks.h"
 #include "platform/system/Gbk.h"
 #include "platform/system/Numbers.h"
 
@@ -9,10 +10,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace {
 
@@ -32,8 +29,10 @@ int TakeCount(std::string_view& data) {
     return TField(item).GetAsInteger();
 }
 
-constexpr std::size_t BlockSize = TByteBlock::Padding;
-static_assert(BlockSize == 64, "a block's bytes have a bit each");
+constexpr std::size_t BlockSize = MarkedBlock;
+static_assert(TByteBlock::Padding >= BlockSize, "a block may be read from wherever a byte is");
+/// Blocks marked at a time.
+constexpr std::size_t MarkedRun = 16;
 
 /// The bits that are set. Not every machine counts them itself.
 std::size_t CountOf(std::uint64_t marks) {
@@ -43,59 +42,10 @@ std::size_t CountOf(std::uint64_t marks) {
     return marks * 0x0101010101010101 >> 56;
 }
 
-#if defined(__SSE2__)
-
-/// A bit for each byte of the block for which the test gives all ones, 16 bytes at a time.
-template <class TTest>
-std::uint64_t MarksOf(const char* block, TTest test) {
-    std::uint64_t marks = 0;
-    for (int part = 0; part < 4; ++part) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block) + part);
-        marks |= std::uint64_t{static_cast<unsigned>(_mm_movemask_epi8(test(bytes)))}
-                 << (16 * part);
-    }
-    return marks;
+/// The blocks that cover so many bytes.
+std::size_t BlocksOf(std::size_t bytes) {
+    return (bytes + BlockSize - 1) / BlockSize;
 }
-
-/// The separators of a block of BlockSize bytes, found for all its bytes at once. Items are so
-/// short that a search for each would cost a large reply three times as much.
-std::uint64_t SeparatorsOf(const char* block) {
-    return MarksOf(block,
-                   [](__m128i bytes) { return _mm_cmpeq_epi8(bytes, _mm_set1_epi8(Separator)); });
-}
-
-/// Zero bytes and those beyond ASCII, whose top bit the test sets or keeps.
-std::uint64_t LooksOf(const char* block) {
-    return MarksOf(block, [](__m128i bytes) {
-        return _mm_or_si128(bytes, _mm_cmpeq_epi8(bytes, _mm_setzero_si128()));
-    });
-}
-
-#else
-
-/// A bit for each byte of the block for which the test holds.
-template <class TTest>
-std::uint64_t MarksOf(const char* block, TTest test) {
-    static_assert(std::endian::native == std::endian::little);
-    std::uint64_t flags[BlockSize / 8]; // a byte each, 0 or 1
-    auto* const flag = reinterpret_cast<unsigned char*>(flags);
-    for (std::size_t at = 0; at < BlockSize; ++at)
-        flag[at] = test(static_cast<unsigned char>(block[at]));
-    std::uint64_t marks = 0;
-    for (int word = 0; word < std::ssize(flags); ++word) // the product gathers 8 flags
-        marks |= (flags[word] * 0x0102040810204080 >> 56) << (8 * word);
-    return marks;
-}
-
-std::uint64_t SeparatorsOf(const char* block) {
-    return MarksOf(block, [](unsigned char c) { return c == Separator; });
-}
-
-std::uint64_t LooksOf(const char* block) {
-    return MarksOf(block, [](unsigned char c) { return c == 0 || c >= 0x80; });
-}
-
-#endif
 
 } // namespace
 
@@ -199,11 +149,19 @@ TUnpackSection::TUnpackSection(std::string_view& data) {
     FLineStarts.reserve(lines + 1);
     FLineStarts.push_back(0);
     std::size_t left = FColumnCount; // separators until the end of the line
-    for (std::size_t block = 0; FLineStarts.size() <= lines; block += BlockSize) {
-        if (block >= data.size())
+    // Items are so short that a search for each would cost a large reply three times as much: the
+    // separators of many bytes are found at once. Past the end of the data come the reader's zero
+    // bytes.
+    std::uint64_t run[MarkedRun];
+    const std::size_t blocks = BlocksOf(data.size());
+    for (std::size_t index = 0; FLineStarts.size() <= lines; ++index) {
+        if (index >= blocks)
             throw Exception(CountMismatch);
-        // Past the end of the data come the reader's zero bytes.
-        const std::uint64_t separators = SeparatorsOf(data.data() + block);
+        const std::size_t block = index * BlockSize;
+        if (index % MarkedRun == 0)
+            MarkBlocks(data.data() + block, std::min(MarkedRun, blocks - index), Separator, run,
+                       nullptr);
+        const std::uint64_t separators = run[index % MarkedRun];
         if (const std::size_t count = CountOf(separators); count < left) {
             left -= count;
             continue;
@@ -251,31 +209,10 @@ void TUnpackSection::Split(std::size_t line) const {
     };
 
     // The line holds one separator for each column, and ends with one. Its last block reaches into
-    // the next line or the reader's zero bytes. The loop calls nothing, so that what it works on
-    // stays in registers; the few items that need a look have theirs after it.
-    const char* start = FItems + FLineStarts[line];
-    std::string_view* item = FSplitItems.data();
-    std::string_view* const last = item + FColumnCount;
+    // the next line or the reader's zero bytes. The few items that need a look have theirs after.
     FSplitLooks.resize(FColumnCount);
-    unsigned char* look = FSplitLooks.data();
-    bool anyLook = false;
-    bool pending = false; // the item begun holds a byte that needs a look
-    for (const char* block = start; item != last; block += BlockSize) {
-        auto looks = LooksOf(block);
-        for (auto separators = SeparatorsOf(block); separators && item != last;
-             separators &= separators - 1) {
-            const int bit = std::countr_zero(separators);
-            const auto upTo = bit == 63 ? ~std::uint64_t{0} : (std::uint64_t{2} << bit) - 1;
-            *item++ = {start, block + bit};
-            const bool needsLook = pending || (looks & upTo) != 0;
-            *look++ = needsLook;
-            anyLook = anyLook || needsLook;
-            looks &= ~upTo;
-            pending = false;
-            start = block + bit + 1;
-        }
-        pending = pending || looks != 0;
-    }
+    const bool anyLook = CutItems(FItems + FLineStarts[line], FColumnCount, Separator,
+                                  FSplitItems.data(), FSplitLooks.data());
     if (anyLook)
         for (int column = 0; column < FColumnCount; ++column)
             if (FSplitLooks[column])
