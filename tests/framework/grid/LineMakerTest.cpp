@@ -57,6 +57,23 @@ TEST_F(LineMakerTest, ComputesCellsAndRaisesOnWhatItCannotMake) {
                 HasSubstr("en_absent"));
 }
 
+TEST_F(LineMakerTest, RulesMayReadOtherRowsOfTheReply) {
+    const TReply reply = ReplyOf({"id", "name", "value"}, {{"1", "甲", "10"}, {"2", "乙", "20"}});
+    const auto other = [&](const TRow& row) { return reply[2 - row.Int("id")]; };
+    const auto otherName = [&](const TRow& row) { return std::string(other(row).Text("name")); };
+    const auto withLast = [&](std::string_view value) {
+        return Concat(value, "/", reply[1].Text("id"));
+    };
+    TLineMaker maker({{"id"},
+                      {"other", "", 80, Computed(otherName)},
+                      {"name"},
+                      {"value", "", 80, Converted(withLast)},
+                      {"value"}},
+                     reply);
+    EXPECT_EQ(maker.Line(reply[0]), "1|乙|甲|10/2|10|");
+    EXPECT_EQ(maker.Line(reply[1]), "2|甲|乙|20/2|20|");
+}
+
 TEST_F(GridColumnsTest, PlainColumnsAreTaggedAlignedAndFoundByField) {
     TForm form(Application(), {"TfrmPlain"});
     TdxTreeList grid(&form, "grid");
