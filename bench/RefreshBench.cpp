@@ -490,9 +490,10 @@ BENCH(Refresh) {
     Report("peer_speedup", Median(peerRatios));
     Report("grid_overhead", Median(moduleRatios));
 
-    // From a trimmed heap, as before a first query, each side in turn.
+    // From a trimmed heap, as before a first query, each side in turn. More rounds than above, as
+    // a busy spell of the shared machine can take a round or two.
     std::vector<double> floorRatios, lazyRatios;
-    for (int round = -3; round < 11; ++round) {
+    for (int round = -3; round < 21; ++round) {
         refresh(none);
         lazy.Model.Clear();
         malloc_trim(0);
