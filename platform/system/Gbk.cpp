@@ -83,17 +83,22 @@ char* PutUtf8(char* out, char16_t character) {
     return out;
 }
 
+/// Writes at `out` the UTF-8 of the character that begins at the byte `at`, which is beyond ASCII,
+/// and tells how many bytes of GBK it took.
+std::size_t PutDecoded(char*& out, std::string_view gbk, std::size_t at) {
+    const auto& unicode = Tables().Unicode;
+    const char16_t pair = unicode[ByteAt(gbk, at) << 8 | ByteAt(gbk, at + 1)];
+    const char16_t character = pair ? pair : unicode[ByteAt(gbk, at)];
+    out = PutUtf8(out, character ? character : Replacement);
+    return pair ? 2 : 1;
+}
+
 /// Moves some of the characters that are not ASCII from the start of `gbk` to the end of `text`.
 void MoveDecoded(std::string_view& gbk, std::string& text) {
-    const auto& unicode = Tables().Unicode;
     char run[96];
     char* out = run;
-    while (ByteAt(gbk, 0) >= 0x80 && std::end(run) - out >= 3) {
-        const char16_t pair = unicode[ByteAt(gbk, 0) << 8 | ByteAt(gbk, 1)];
-        const char16_t character = pair ? pair : unicode[ByteAt(gbk, 0)];
-        out = PutUtf8(out, character ? character : Replacement);
-        gbk.remove_prefix(pair ? 2 : 1);
-    }
+    while (ByteAt(gbk, 0) >= 0x80 && std::end(run) - out >= 3)
+        gbk.remove_prefix(PutDecoded(out, gbk, 0));
     text.append(run, out - run);
 }
 
@@ -133,18 +138,11 @@ std::string FromGbk(std::string_view gbk) {
 }
 
 char* FromGbkTo(char* out, std::string_view gbk) {
-    const auto& unicode = Tables().Unicode;
-    for (std::size_t at = 0; at < gbk.size();) {
-        const unsigned lead = ByteAt(gbk, at);
-        if (lead < 0x80) {
+    for (std::size_t at = 0; at < gbk.size();)
+        if (ByteAt(gbk, at) < 0x80)
             *out++ = gbk[at++];
-            continue;
-        }
-        const char16_t pair = unicode[lead << 8 | ByteAt(gbk, at + 1)];
-        const char16_t character = pair ? pair : unicode[lead];
-        out = PutUtf8(out, character ? character : Replacement);
-        at += pair ? 2 : 1;
-    }
+        else
+            at += PutDecoded(out, gbk, at);
     return out;
 }
 
