@@ -175,13 +175,14 @@ TUnpackSection::TUnpackSection(std::string_view& data) {
 
     FItems = data.data();
     data.remove_prefix(FLineStarts.back());
+    FSplitItems.resize(FColumnCount);
+    FSplitLooks.resize(FColumnCount);
     for (int column = 0; column < FColumnCount; ++column)
         FColumns.emplace(Item(0, column), column);
     First();
 }
 
 void TUnpackSection::Split(std::size_t line) const {
-    FSplitItems.resize(FColumnCount);
     const char* const end = FItems + FLineStarts[line + 1];
     // The texts converted when the line was read before, or room for those converted now.
     const char* known = line < FConvertedLines.size() ? FConvertedLines[line] : nullptr;
@@ -210,7 +211,6 @@ void TUnpackSection::Split(std::size_t line) const {
 
     // The line holds one separator for each column, and ends with one. Its last block reaches into
     // the next line or the reader's zero bytes. The few items that need a look have theirs after.
-    FSplitLooks.resize(FColumnCount);
     const bool anyLook = CutItems(FItems + FLineStarts[line], FColumnCount, Separator,
                                   FSplitItems.data(), FSplitLooks.data());
     if (anyLook)

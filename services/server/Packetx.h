@@ -134,8 +134,8 @@ private:
     int FRow = 0;
     bool FEof = true;
 
-    /// The items of the line read last. An item that ends at a zero byte ends there; one that
-    /// holds GBK beyond ASCII is read in UTF-8 from FBlocks.
+    /// The items of the line read last, one for each column. An item that ends at a zero byte
+    /// ends there; one that holds GBK beyond ASCII is read in UTF-8 from FBlocks.
     mutable std::size_t FSplitLine = -1;
     mutable std::vector<std::string_view> FSplitItems;
     /// Whether each of them holds such a byte.
