@@ -21,6 +21,7 @@ void TMonitorForm::Refresh() {
         if (!ReadyToRefresh())
             return;
         Queried = true;
+        FQueriedGrids.insert(GridInFront());
         DoRefresh();
     });
     FRefreshing = false;
@@ -31,10 +32,21 @@ void TMonitorForm::RefreshIfQueried() {
         Refresh();
 }
 
-TMonitorGrid& TMonitorForm::ActiveGrid() const {
+void TMonitorForm::RefreshIfPageQueried() {
+    if (FQueriedGrids.contains(GridInFront()))
+        Refresh();
+}
+
+TMonitorGrid* TMonitorForm::GridInFront() const {
     for (TComponent* component : Components())
         if (auto* grid = dynamic_cast<TMonitorGrid*>(component); grid && grid->InFront())
-            return *grid;
+            return grid;
+    return nullptr;
+}
+
+TMonitorGrid& TMonitorForm::ActiveGrid() const {
+    if (TMonitorGrid* grid = GridInFront())
+        return *grid;
     throw Exception("当前页面没有表格");
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/forms/Form.h"
 
+#include <unordered_set>
+
 class TButton;
 class TMonitorGrid;
 
@@ -40,6 +42,9 @@ protected:
 
     /// The tick of a timer that waits for the operator's first query.
     void RefreshIfQueried();
+    /// The tick of a timer that waits for the first query of the page in front, whose conditions
+    /// may still be unchosen; a change of page goes on with a page that has queried.
+    void RefreshIfPageQueried();
 
     /// Restores the control states now, and saves them at closing.
     void KeepControlStates(TStateStore store, std::string classFilter);
@@ -55,7 +60,10 @@ protected:
     bool Queried = false;
 
 private:
+    TMonitorGrid* GridInFront() const;
+
     TMonitorForm* const FOuter = nullptr;
+    std::unordered_set<const TMonitorGrid*> FQueriedGrids;
     bool FRefreshing = false;
     std::vector<TNotifyEvent> FCloseSteps;
 };

@@ -36,9 +36,13 @@ protected:
 
 } // namespace
 
-TEST_F(FloatProfitRatioTest, EachPageAsksForItsObjectAndStopsTheTimer) {
+TEST_F(FloatProfitRatioTest, EachPageAsksForItsObjectAndTheTimerRefreshesThoseThatHaveQueried) {
     TForm& window = Open(662);
     EXPECT_EQ(QueryPage(window, "tbsGroupFloatProfitRatio", 6834), Today + "l_workgroup_id=101");
+    TurnTo(window, "tbsProjectFloatProfitRatio");
+    Time.Advance(30s);
+    EXPECT_THAT(Client.SentTo(6833), IsEmpty()) << "a page waits for its own first query";
+    EXPECT_THAT(Boxes, IsEmpty());
     EXPECT_EQ(QueryPage(window, "tbsBranchFloatProfitRatio", 6832), Today + "l_branch_id=1");
     Choose(window, "cbxBranch", "2");
     EXPECT_EQ(QueryPage(window, "tbsProjectFloatProfitRatio", 6833),
@@ -50,7 +54,7 @@ TEST_F(FloatProfitRatioTest, EachPageAsksForItsObjectAndStopsTheTimer) {
 
     TurnTo(window, "tbsGroupFloatProfitRatio");
     Time.Advance(90s);
-    EXPECT_THAT(Client.SentTo(6834), IsEmpty());
+    EXPECT_EQ(Client.SentTo(6834).size(), 3u);
 
     TurnTo(window, "tbsProjectFloatProfitRatio");
     for (const char* box : {"cbxProject", "cbxBranch"}) {

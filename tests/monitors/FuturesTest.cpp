@@ -72,10 +72,14 @@ TEST_F(FuturesTest, EachPageSendsItsChoiceAndShowsEveryFigureUnderItsCaption) {
     } cases[] = {
         {"tsFXRatio", "dxtlFutures", AccountRow, perBranch,
          "项目编号=1 资金帐号=2 保证金占用=3000.5 期末权益=4000.5 风险率%=5.56 状态=正常", clBlack},
-        {"tsMargin", "dxtlMargin", AccountRow, perBranch,
+        {"tsMargin",
+         "dxtlMargin",
+         AccountRow,
+         perBranch,
          "项目编号=1 资金帐号=2 保证金占用=3000.5 状态(保证金)=关注 帐号现金资产=6000 "
          "状态(保证金/现金资产)=警戒",
-         clPurple},
+         clPurple,
+         {AccountsHeader + "2\n\r"}},
         {"tsProjectright",
          "dxProjectRight",
          AccountRow,
@@ -197,6 +201,20 @@ TEST_F(FuturesTest, SettingsThatCannotBeWrittenGiveOneBoxAndKeepWhatWasStored) {
     window = &Open(670);
     EXPECT_EQ(ShownCaptions(Grid(*window, "dxtlEstimate")).front(), "项目名称");
     EXPECT_TRUE(Find<TKvCheckBox>(*window, "chkConfidence99").Checked());
+}
+
+TEST_F(FuturesTest, TheTimerRefreshesAtThePeriodShown) {
+    TForm& first = Open(670);
+    Type(first, "hedSecond", "90");
+    Press("Tab");
+    Close(first);
+    TForm& window = Open(670);
+    EXPECT_EQ(Find<TEdit>(window, "hedSecond").Text(), "90");
+    Click(window, "btnQuery");
+    Time.Advance(89s);
+    EXPECT_EQ(Client.SentTo(6844).size(), 1u);
+    Time.Advance(1s);
+    EXPECT_EQ(Client.SentTo(6844).size(), 2u);
 }
 
 TEST_F(FuturesTest, WithoutADepartmentOrTheConfigurationNothingIsAskedFor) {

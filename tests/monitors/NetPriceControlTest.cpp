@@ -101,14 +101,18 @@ TEST_F(NetPriceControlTest, TheAccountPageIsMadeOnceAndAsksThroughACallObject) {
     EXPECT_EQ(grid.Count(), 0);
 }
 
-TEST_F(NetPriceControlTest, APagesTimerStartsWithItsThresholdDialog) {
+TEST_F(NetPriceControlTest, EachPageRefreshesAtItsPeriodFromItsFirstQuery) {
     TForm& window = Open(678);
+    Time.Advance(20s);
+    EXPECT_EQ(Client.SentTo(6856).size(), 2u);
     TForm& page = AccountPage(window);
-    Client.Requests.clear();
-    Time.Advance(120s);
-    EXPECT_THAT(Client.Requests, IsEmpty());
+    Time.Advance(40s);
+    EXPECT_EQ(Client.SentTo(6883).size(), 3u);
 
-    InDialog(page, "hbtnConfigSet", [](TForm& list) {
+    Client.Requests.clear();
+    InDialog(page, "hbtnConfigSet", [&](TForm& list) {
+        Time.Advance(60s);
+        EXPECT_THAT(Client.SentTo(6883), IsEmpty()) << "the dialog pauses the timer";
         InDialog(list, "hbtnAdd", [](TForm& editor) {
             Tick(editor, "cboGroup", "101");
             Type(editor, "kvedtRatio5Group", "9.5");
@@ -119,12 +123,6 @@ TEST_F(NetPriceControlTest, APagesTimerStartsWithItsThresholdDialog) {
     EXPECT_EQ(ShownColumn(Grid(page, "dxGroupNetPrice"), "单位净值状态").front(), "客户通知");
     Time.Advance(40s);
     EXPECT_EQ(Client.SentTo(6883).size(), 3u);
-    EXPECT_THAT(Client.SentTo(6856), IsEmpty());
-
-    TurnTo(window, "tsAssetNetPrice");
-    InDialog([&] { DoubleClickRow(Grid(window, "dxtlNetPrice"), 0); }, [](TForm&) {});
-    Time.Advance(20s);
-    EXPECT_EQ(Client.SentTo(6856).size(), 2u);
 }
 
 TEST_F(NetPriceControlTest, EachWindowOwnsItsAccountPageAndStoresItUnderItsOwnMenuId) {

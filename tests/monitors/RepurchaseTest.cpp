@@ -49,16 +49,20 @@ TEST_F(AgreedRepurchaseTest, QueriesAtOnceAndNamesTheContractsAboveNormal) {
     EXPECT_EQ(grid.Count(), 0);
 }
 
-TEST_F(AgreedRepurchaseTest, TheThresholdDialogChangesTheLevelsAndStartsTheTimer) {
+TEST_F(AgreedRepurchaseTest, TheTimerRunsFromTheFirstQueryAndRestsInTheThresholdDialog) {
     TForm& window = Open(692);
     Time.Advance(100s);
-    EXPECT_EQ(Client.SentTo(6890).size(), 1u);
+    EXPECT_EQ(Client.SentTo(6890).size(), 6u);
     EXPECT_EQ(RowColor(Grid(window, "dxtlData"), 0), clBlack);
 
-    InDialog(window, "btnConfigSet", [&](TForm&) { Given("(58, 'global', 0, 200, 4, 3, 2, 1)"); });
+    InDialog(window, "btnConfigSet", [&](TForm&) {
+        Time.Advance(100s);
+        Given("(58, 'global', 0, 200, 4, 3, 2, 1)");
+    });
+    EXPECT_EQ(Client.SentTo(6890).size(), 7u);
     EXPECT_EQ(RowColor(Grid(window, "dxtlData"), 0), clOlive);
     Time.Advance(40s);
-    EXPECT_EQ(Client.SentTo(6890).size(), 4u);
+    EXPECT_EQ(Client.SentTo(6890).size(), 9u);
 }
 
 TEST_F(QuotedRepurchaseTest, RefreshListsEveryCouponWithinTheDays) {

@@ -191,7 +191,7 @@ TEST_F(StockProfitTest, WithoutItsSwitchConfirmationIsOutOfSight) {
         EXPECT_THROW(Click(window, control), Exception) << control;
 }
 
-TEST_F(StockProfitTest, TheTimerWaitsForAQueryOfThePageInFront) {
+TEST_F(StockProfitTest, TheTimerRefreshesAtThePeriodShownEachPageThatHasQueried) {
     TForm* window = &Open(642);
     Type(*window, "hedSecond", "");
     Close(*window);
@@ -199,11 +199,16 @@ TEST_F(StockProfitTest, TheTimerWaitsForAQueryOfThePageInFront) {
     EXPECT_EQ(Find<TEdit>(*window, "hedSecond").Text(), "60");
 
     QueryPage(*window, "TabSheet1", 6805);
-    Time.Advance(20s);
+    Time.Advance(59s);
+    EXPECT_EQ(Client.SentTo(6805).size(), 1u);
+    Time.Advance(1s);
     EXPECT_EQ(Client.SentTo(6805).size(), 2u);
     TurnTo(*window, "TabSheet2");
     Time.Advance(60s);
     EXPECT_THAT(Client.SentTo(6804), IsEmpty());
+    TurnTo(*window, "TabSheet1");
+    Time.Advance(60s);
+    EXPECT_EQ(Client.SentTo(6805).size(), 3u);
 }
 
 TEST_F(StockProfitTest, SavedThresholdsChangeTheLevels) {

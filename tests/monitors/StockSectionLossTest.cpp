@@ -220,7 +220,7 @@ TEST_F(StockSectionLossTest, EveryFigureStandsUnderItsCaption) {
               "收益率%=7.00 ");
 }
 
-TEST_F(StockSectionLossTest, OnlyAnEvaluationColoursAndAnnouncesAndEachAlertOnce) {
+TEST_F(StockSectionLossTest, QueriesAndTicksColourAndAnnounceEachAlertOnce) {
     TForm& window = Open(679);
     Projects(window).RenameColumn(ColumnOf(Projects(window), "最新价"), "现价");
     Reply({{"A", "12"}, {"B", "10"}, {"C", "8"}, {"C", "7"}});
@@ -235,25 +235,36 @@ TEST_F(StockSectionLossTest, OnlyAnEvaluationColoursAndAnnouncesAndEachAlertOnce
     EXPECT_EQ(Sounds.size(), 1u);
     Reply({{"B", "12"}, {"A", "8"}});
     Time.Advance(60s);
-    EXPECT_THAT(RowColors(Projects(window)), ElementsAre(clBlack, clRed));
-    EXPECT_EQ(NoticesOf(window).size(), 2u);
+    EXPECT_THAT(RowColors(Projects(window)), ElementsAre(clRed, clGreen));
+    EXPECT_THAT(NoticeTitles(window),
+                ElementsAre(testing::_, testing::_, "项目层预警(1/2)条", "项目层预警(2/2)条"));
+    Sounds.clear();
+    Time.Advance(60s);
+    EXPECT_EQ(NoticesOf(window).size(), 4u);
+    EXPECT_EQ(Sounds.size(), 1u);
 
-    Client.Answer(6862, ClientFailure("断线"));
+    Reply({{"C", "12"}});
+    Client.AnswerOnce(6862, ClientFailure("断线"));
     Click(window, "kvbtnbtnQuery");
     EXPECT_THAT(TakeBoxes(), ElementsAre("止损止盈预警查询失败！"));
     EXPECT_THAT(RowColors(Projects(window)), ElementsAre(clRed, clGreen));
-    EXPECT_EQ(NoticesOf(window).size(), 4u) << "the rows that stay are evaluated";
+    EXPECT_EQ(NoticesOf(window).size(), 4u);
+    Time.Advance(60s);
+    EXPECT_THAT(RowColors(Projects(window)), ElementsAre(clRed));
+    EXPECT_EQ(NoticesOf(window).size(), 5u) << "the tick after a failure judges its new rows";
 }
 
-TEST_F(StockSectionLossTest, WithNoticesOffRowsAreOnlyColoured) {
+TEST_F(StockSectionLossTest, WithNoticesOffRowsAreOnlyColouredAlsoByTheTimer) {
     SetSwitch(4, 25, false);
     Reply({{"A", "12"}});
     TForm& window = Open(679);
     Click(window, "kvbtnbtnQuery");
-    Time.Advance(120s);
     EXPECT_EQ(RowColor(Projects(window), 0), clRed);
+    Reply({{"A", "8"}});
+    Time.Advance(60s);
+    EXPECT_EQ(RowColor(Projects(window), 0), clGreen);
     EXPECT_THAT(Sounds, IsEmpty());
-    EXPECT_EQ(Client.SentTo(6862).size(), 1u);
+    EXPECT_THAT(NoticesOf(window), IsEmpty());
 }
 
 TEST_F(StockSectionLossTest, NoFailedWriteOrTypingSlipEndsInSuccess) {

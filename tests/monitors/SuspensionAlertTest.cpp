@@ -83,15 +83,22 @@ TEST_F(SuspensionAlertTest, AStatusWithDecimalsIsItsLevel) {
     EXPECT_THAT(NoticeTexts(window), ElementsAre("以下证券状态已超过设置值：\n\r\n\r51  E\n\r"));
 }
 
-TEST_F(SuspensionAlertTest, TheTimerStartsAfterTheThresholdsAndNeedsItsBox) {
+TEST_F(SuspensionAlertTest, TheTimerRefreshesWhileItsBoxIsTickedAndRestsInTheThresholds) {
     TForm& window = Open(691);
-    Click(window, "chkAutoRefresh");
     Time.Advance(60s);
-    EXPECT_EQ(Client.SentTo(6884).size(), 1u);
-    InDialog(window, "hbtnAlertSet", [](TForm&) {});
+    EXPECT_THAT(Client.SentTo(6884), IsEmpty());
+    Click(window, "hbtnPopulate");
     Time.Advance(40s);
-    EXPECT_EQ(Client.SentTo(6884).size(), 3u);
+    EXPECT_EQ(Client.SentTo(6884).size(), 1u);
+
     Click(window, "chkAutoRefresh");
     Time.Advance(40s);
-    EXPECT_EQ(Client.SentTo(6884).size(), 3u);
+    EXPECT_EQ(Client.SentTo(6884).size(), 4u);
+    InDialog(window, "hbtnAlertSet", [&](TForm&) { Time.Advance(60s); });
+    EXPECT_EQ(Client.SentTo(6884).size(), 4u);
+    Time.Advance(20s);
+    EXPECT_EQ(Client.SentTo(6884).size(), 5u);
+    Click(window, "chkAutoRefresh");
+    Time.Advance(40s);
+    EXPECT_EQ(Client.SentTo(6884).size(), 5u);
 }

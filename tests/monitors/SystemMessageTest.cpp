@@ -43,7 +43,7 @@ TEST_F(SystemMessageTest, EveryFieldStandsUnderItsCaption) {
               "分发时间=91502");
 }
 
-TEST_F(SystemMessageTest, ThePollRestsAfterTheDialogAndThenUsesItsConditions) {
+TEST_F(SystemMessageTest, ThePollRestsInTheDialogAndThenGoesOnWithItsConditions) {
     TForm& window = Open(669);
     Time.Advance(30s);
     EXPECT_EQ(Client.SentTo(6843).size(), 2u);
@@ -67,14 +67,19 @@ TEST_F(SystemMessageTest, ThePollRestsAfterTheDialogAndThenUsesItsConditions) {
     EXPECT_EQ(Asked(6843), conditions);
     EXPECT_EQ(Grid(window, "dxtlSystemMessage").Count(), 1);
 
-    InDialog(window, "btnQuery", [](TForm& dialog) { Tick(dialog, "hccmbMsgID", "2"); });
-    Client.Requests.clear();
-    Time.Advance(100s);
-    EXPECT_THAT(Client.Requests, IsEmpty());
+    InDialog(window, "btnQuery", [&](TForm& dialog) {
+        Tick(dialog, "hccmbMsgID", "2");
+        Client.Requests.clear();
+        Time.Advance(100s);
+        EXPECT_THAT(Client.Requests, IsEmpty());
+    });
+    Time.Advance(30s);
+    EXPECT_EQ(Client.SentTo(6843).size(), 1u) << "a cancelled dialog leaves the poll going";
+    EXPECT_EQ(Asked(6843), conditions);
     Type(window, "hedSecond", "5");
     Press("Tab");
     Time.Advance(5s);
-    EXPECT_EQ(Asked(6843), conditions);
+    EXPECT_EQ(Client.SentTo(6843).size(), 2u);
 }
 
 TEST_F(SystemMessageTest, FailuresAreShownAndLeaveWindowAndRowsAsTheyAre) {

@@ -81,6 +81,10 @@ TEST_F(TotalAssetAlertTest, EachPageHasItsOwnRequestColumnsAndNotice) {
         EXPECT_EQ(RowColor(Grid(window, page.Grid), 0), page.Color);
         EXPECT_THAT(NoticeTexts(window), ElementsAre(page.Notice));
     }
+    Client.Requests.clear();
+    TurnTo(window, "tsBranchTotal");
+    Time.Advance(20s);
+    EXPECT_EQ(Client.SentTo(6880).size(), 1u) << "a page that has queried goes on";
 }
 
 TEST_F(TotalAssetAlertTest, ASelectionTooLongForOneRequestLosesNoAccount) {
@@ -144,6 +148,7 @@ TEST_F(TotalAssetAlertTest, ChoicesAreKeptButNotTheHiddenDatesNorAPeriodOfZero) 
 
     Time.Advance(24h);
     window = &Open(673);
+    EXPECT_EQ(Find<TEdit>(*window, "hedSecond").Text(), "20");
     TurnTo(*window, "tsBranchTotal");
     Click(*window, "btnQuery");
     Time.Advance(20s);

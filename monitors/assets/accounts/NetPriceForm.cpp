@@ -15,7 +15,8 @@ TLayout TNetPriceForm::PageLayout() {
 }
 
 void TNetPriceForm::SetUpControls() {
-    QueryButton.OnClick = tmrTime.OnTimer = [this] { Refresh(); };
+    QueryButton.OnClick = [this] { Refresh(); };
+    tmrTime.OnTimer = [this] { RefreshIfQueried(); };
     ThresholdsButton.OnClick = [this] { EditThresholds(); };
     Dates.ValidateOrderAtEnd();
 

@@ -18,7 +18,7 @@ struct TNetPricePage {
 };
 
 /// One page of unit net values: a grid with its conditions, buttons, notices and timer. The timer
-/// starts only once the page's threshold dialog has been closed.
+/// refreshes once the page has queried, and rests while the threshold dialog is open.
 class TNetPriceForm : public TMonitorForm {
 protected:
     /// The further arguments are those of a TMonitorForm.
@@ -50,7 +50,7 @@ private:
     TKvCheckBox chkSound{this, "chkSound", "声音报警"};
     TKvCheckBox chkMsgBox{this, "chkMsgBox", "提示框报警", Ticked};
     TSecondsEdit Seconds{this, FPage.Names.Seconds, "20"};
-    TTimer tmrTime{this, "tmrTime", 20000, TTimerState::Stopped};
+    TTimer tmrTime{this, "tmrTime", 20000};
 
 protected:
     TMonitorGrid Grid{this, FPage.Names.Grid};

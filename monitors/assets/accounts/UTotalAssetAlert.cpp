@@ -126,7 +126,7 @@ TfrmTotalAssetAlert::TfrmTotalAssetAlert(TComponent& owner)
     PageControl1.OnChange = [this] { PageControl1Change(); };
     btnQuery.OnClick = [this] { Refresh(); };
     btnSet.OnClick = [this] { btnSetClick(); };
-    Timer1.OnTimer = [this] { RefreshIfQueried(); };
+    Timer1.OnTimer = [this] { RefreshIfPageQueried(); };
 
     FillBoxes();
     PageControl1Change();
@@ -149,10 +149,8 @@ void TfrmTotalAssetAlert::FormShow() {
         date->SetVisible(false);
         date->SetDate(Today());
     }
-    const int usualPeriod = Timer1.Interval();
+    hedSecond.Repair("20");
     hedSecond.Drive(Timer1);
-    if (hedSecond.GetAsInteger() == 0)
-        Timer1.SetInterval(usualPeriod);
 }
 
 void TfrmTotalAssetAlert::PageControl1Change() {
@@ -160,7 +158,6 @@ void TfrmTotalAssetAlert::PageControl1Change() {
         SetControlsVisible({&page.Label, &page.Box}, page.Sheet.Active());
     if (!tsAssetGroupTotalAsset.Active())
         mniHideWorkGroup.SetVisible(TabSheet1.Active());
-    Queried = false;
 }
 
 bool TfrmTotalAssetAlert::ReadyToRefresh() {

@@ -117,7 +117,7 @@ TfrmFutures::TfrmFutures(TComponent& owner)
       // clang-format off
       FPages{{
           {&dxtlFutures,    &RiskBranchIndex,    "41,",    AccountsHeader, {"status"}},
-          {&dxtlMargin,     &MarginBranchIndex,  "42,48,", nullptr,
+          {&dxtlMargin,     &MarginBranchIndex,  "42,48,", AccountsHeader,
            {"l_margin_status", "l_margin_status_cash"}},
           {&dxProjectRight, &ProjectBranchIndex, "45,",    AccountsHeader, {"l_right_bl_status"}},
           {&dxtlNetValue,   nullptr, "50,51,52,53,", "以下资产组状态不正常：",
@@ -139,13 +139,13 @@ TfrmFutures::TfrmFutures(TComponent& owner)
     pgcMain.OnChange = [this] { pgcMainChange(); };
     btnQuery.OnClick = [this] { Refresh(); };
     btnSet.OnClick = [this] { btnSetClick(); };
-    hedSecond.OnExit = [this] { Timer1.SetSeconds(hedSecond.GetAsInteger()); };
     Timer1.OnTimer = [this] { RefreshIfQueried(); };
 
     DoAddColumns();
     KeepControlStates(TStateStore::Registry, "TKVEDIT|TKVCHECKCOMBO|TKVCOMBOBOX");
     if (hedSecond.GetEmpty())
         hedSecond.SetText("30");
+    hedSecond.Drive(Timer1);
     if (edtEstimate.GetEmpty())
         edtEstimate.SetText("10");
     OpScope().FillBranches(cboBranch.EditItems());

@@ -42,7 +42,8 @@ TfrmRepurchaseControl::TfrmRepurchaseControl(TComponent& owner)
     mniN4.OnClick = [this] { Alerts.Sound.Choose(); };
     Dates.ValidateOrderAtEnd();
     cboProject.OnChange = [this] { cboProjectChange(); };
-    btnQuery.OnClick = tmrTime.OnTimer = [this] { Refresh(); };
+    btnQuery.OnClick = [this] { Refresh(); };
+    tmrTime.OnTimer = [this] { RefreshIfQueried(); };
     btnConfigSet.OnClick = dxtlData.OnDblClick = [this] { btnConfigSetClick(); };
 
     CloseImeOfControls(*this);

@@ -33,7 +33,6 @@ private:
     TKvCheckBox chkMsgBox{this, "chkMsgBox", "提示框报警", Ticked};
     TSecondsEdit hedSecond{this, "hedSecond", "20"};
 
-    /// Only the threshold dialog starts it.
-    TTimer tmrTime{this, "tmrTime", 20000, TTimerState::Stopped};
+    TTimer tmrTime{this, "tmrTime", 20000};
     TAlertNotifier Alerts{*this, chkSound, chkMsgBox};
 };

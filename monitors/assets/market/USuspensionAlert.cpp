@@ -51,9 +51,13 @@ TfrmSuspensionAlert::TfrmSuspensionAlert(TComponent& owner)
     };
     hbtnPopulate.OnClick = [this] { Refresh(); };
     hbtnAlertSet.OnClick = [this] { hbtnAlertSetClick(); };
-    tmr1.OnTimer = chkAutoRefresh.OnClick = [this] {
+    chkAutoRefresh.OnClick = [this] {
         if (chkAutoRefresh.Checked())
             Refresh();
+    };
+    tmr1.OnTimer = [this] {
+        if (chkAutoRefresh.Checked())
+            RefreshIfQueried();
     };
 
     KeepControlStates(TStateStore::IniFile, "TKVCHECKBOX|TKVEDIT");

@@ -26,8 +26,8 @@ private:
     TKvCheckBox hcbxMsnAlert{this, "hcbxMsnAlert", "msn预警提示"};
     TCheckBox chkAutoRefresh{this, "chkAutoRefresh", "自动刷新"};
     TSecondsEdit hedSecond{this, "hedSecond", "20"};
-    /// Started by the closing of the threshold dialog, and by nothing else.
-    TTimer tmr1{this, "tmr1", 20000, TTimerState::Stopped};
+    /// Refreshes while "自动刷新" is ticked, once the window has queried.
+    TTimer tmr1{this, "tmr1", 20000};
     TAlertPopup PopForm{*this};
     TfrmStockCodeCondiction FrmStockCodeCondiction;
 };

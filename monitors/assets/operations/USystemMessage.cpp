@@ -168,8 +168,8 @@ void TfrmSystemMessage::DoRefresh() {
 }
 
 void TfrmSystemMessage::btnQueryClick() {
-    // The poll stays off until the operator confirms a period in seconds again.
-    Timer1.SetEnabled(false);
+    // Then the poll goes on, at the period that the edit shows: none or 0 leaves it no interval.
+    const TTimerPause pause(Timer1);
     TfrmSystemMessageSet dialog(Application(), FPeriod);
     if (dialog.ShowModal() != mrOk)
         return;

@@ -65,10 +65,7 @@ TfrmFloatProfitRatio::TfrmFloatProfitRatio(TComponent& owner)
     });
     DoAddColumns();
     pagcMain.Of(BranchLevel).Grid.SetPopupMenu(mnpBranch);
-    pagcMain.Steer(Objects, [this] {
-        Queried = false;
-        Objects.FillProjects();
-    });
+    pagcMain.Steer(Objects, [this] { Objects.FillProjects(); });
     for (const TLevelPage& page : pagcMain)
         Objects.Of(page.Level).SetValueWidth(40);
     Objects.Fill();
@@ -77,7 +74,7 @@ TfrmFloatProfitRatio::TfrmFloatProfitRatio(TComponent& owner)
     mniBranch.OnClick = [this] { ShowHoldingRatio(); };
     btnQuery.OnClick = [this] { Refresh(); };
     btnAlertSet.OnClick = [this] { btnAlertSetClick(); };
-    Timer.OnTimer = [this] { RefreshIfQueried(); };
+    Timer.OnTimer = [this] { RefreshIfPageQueried(); };
 }
 
 void TfrmFloatProfitRatio::DoAddColumns() {

@@ -96,7 +96,7 @@ TfrmStockProfit::TfrmStockProfit(TComponent& owner)
     for (TMenuItem* item : {&mniN1, &mniN2, &mniN3, &mniN4, &mni1, &mniN5})
         item->SetVisible(ConfirmMode);
     DoAddColumns(ConfirmMode);
-    PageControl1.Steer(Objects, [this] { Queried = false; });
+    PageControl1.Steer(Objects);
     BindMenus();
     BindBoxes();
     btnQuery.OnClick = [this] { Refresh(); };
@@ -165,17 +165,14 @@ void TfrmStockProfit::BindBoxes() {
     chkValidate.OnClick = hcbxckcb.OnClick = [this] { chkValidateClick(); };
 }
 
-/// A period that was left blank shows as 60, which holds only once the edit has been left.
+/// A period that was left blank becomes 60.
 void TfrmStockProfit::StartTimer() {
-    const int designedInterval = Timer1.Interval();
-    hedSecond.Drive(Timer1);
-    if (hedSecond.GetEmpty()) {
+    if (hedSecond.GetEmpty())
         hedSecond.SetText("60");
-        Timer1.SetInterval(designedInterval);
-    }
+    hedSecond.Drive(Timer1);
     Timer1.OnTimer = [this] {
         if (hedSecond.GetAsInteger() != 0)
-            RefreshIfQueried();
+            RefreshIfPageQueried();
     };
 }
 

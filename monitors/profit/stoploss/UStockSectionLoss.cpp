@@ -145,8 +145,8 @@ void TfrmStockSectionLoss::BindEvents() {
     btnSet.OnClick = [this] { OpenThresholdDialog(-1); };
     mniWav.OnClick = [this] { Sound.Choose(); };
     tmr1.OnTimer = [this] {
-        if (Notified)
-            Refresh();
+        if (Queried)
+            Evaluate();
     };
 }
 
@@ -284,7 +284,6 @@ void TfrmStockSectionLoss::Evaluate() {
 
     if (!IsSwitchOn(Switch::StopLossNotices))
         return;
-    Notified = true;
     // New alerts sound through their notices; this sound says that the old ones still stand.
     if (chkZYZS.Checked() && !page.Reached.empty() && !Alerts.HasPending())
         Sound.Play();

@@ -39,7 +39,8 @@ private:
     /// Queries only.
     void DoRefresh() override;
     TReply QuerySectionAlerts() const;
-    /// Queries, colours the rows and announces the new alerts.
+    /// Queries, colours the rows and announces the new alerts: the button, the menus and the timer,
+    /// once the window has queried.
     void Evaluate();
     /// Pre-filled from the row, unless that is -1.
     void OpenThresholdDialog(int row);
@@ -92,8 +93,6 @@ private:
     TTimer tmr1{this, "tmr1", 30000};
     TAlertSound Sound{MenuId};
     TAlertQueue Alerts{*this};
-    /// Whether an evaluation has come as far as the notices; the timer waits for that.
-    bool Notified = false;
     /// In the order of the tabs.
     std::array<TPage, 2> FPages;
 };
