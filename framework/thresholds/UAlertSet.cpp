@@ -9,6 +9,7 @@
 #include "services/utils/Param.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace {
 
@@ -132,6 +133,8 @@ void TFrmAlertSet::ShowEditor(TAction action, std::string_view kindList, std::st
     TfrmAlertRatioSetNew editor(Application());
     editor.ApplyParams(params);
     editor.ShowModal();
+    // Also after a failure or a cancel: an import may have saved rows before it stopped.
+    QueryThresholds();
 }
 
 void TFrmAlertSet::hbtnModiClick() {
@@ -149,12 +152,14 @@ void TFrmAlertSet::hbtnDelClick() {
 
     const std::vector<int> rows = dxtlAlertSet.SelectedRows();
     const int kind = hcmbObj.GetAsInteger();
-    for (auto row = rows.rbegin(); row != rows.rend(); ++row)
-        if (!ReportFailure({}, [&] { DeleteThreshold(kind, IdOfRow(*row)); }))
-            return;
-    ShowInformation(AwaitsReview(TThresholdOperation::Delete, kind)
-                        ? "删除预警阀值设置已经提交,正在等待复核审批！"
-                        : "删除预警阀值设置成功！");
+    const bool deleted = std::ranges::all_of(rows | std::views::reverse, [&](int row) {
+        return ReportFailure({}, [&] { DeleteThreshold(kind, IdOfRow(row)); });
+    });
+    if (deleted)
+        ShowInformation(AwaitsReview(TThresholdOperation::Delete, kind)
+                            ? "删除预警阀值设置已经提交,正在等待复核审批！"
+                            : "删除预警阀值设置成功！");
+    // The rows deleted before a failure are gone: the list shows what is stored.
     QueryThresholds();
 }
 

@@ -116,6 +116,12 @@ TEST_F(AssetDebtRatioTest, TheT0ReminderNeedsItsColumnAndItsTime) {
     EXPECT_THAT(NoticeTexts(*window), ElementsAre(level));
     Query(*window, rows);
     EXPECT_THAT(NoticeTexts(*window), ElementsAre(level + "104(甲存在T+0借款余额:2,500.00)\n\r"));
+
+    // Only rows that triggered: a due loan is such a trigger, at any level.
+    Click(*window, "chkAlert");
+    Query(*window, {"status=0 en_t0_balance=2500", "l_workgroup_id=105 status=0"});
+    EXPECT_THAT(ShownColumn(Accounts(*window), "资金账号"), ElementsAre("104"));
+    EXPECT_THAT(NoticeTexts(*window), ElementsAre(Header + "104(甲存在T+0借款余额:2,500.00)\n\r"));
 }
 
 TEST_F(AssetDebtRatioTest, AFailedCallEmptiesTheGridAndABadRowEndsIt) {

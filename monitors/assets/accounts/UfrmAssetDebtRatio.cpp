@@ -203,17 +203,20 @@ bool TfrmAssetDebtRatio::PassesFilters(const TRow& row) const {
     const bool anyProject = !chkUmbrella.Checked() && !chkStruct.Checked();
     return (anyProject || isTicked(chkUmbrella, UmbrellaProject) ||
             isTicked(chkStruct, StructuredProject)) &&
-           (!chkAlert.Checked() || AboveNormal(row));
+           (!chkAlert.Checked() || AboveNormal(row) || T0LoanDue(row));
+}
+
+bool TfrmAssetDebtRatio::T0LoanDue(const TRow& row) const {
+    return row.Float("en_t0_balance") > 0 && kvedtT0Time.Visible() &&
+           GetTime() / 100 >= kvedtT0Time.GetAsInteger();
 }
 
 void TfrmAssetDebtRatio::Watch(const TRow& row) {
     const std::string_view id = row.Text("l_workgroup_id"), name = row.Text("vc_workgroup_name");
     if (AboveNormal(row))
         Alerts.Add(id, name);
-
-    const double t0Loan = row.Float("en_t0_balance");
-    if (t0Loan > 0 && kvedtT0Time.Visible() && GetTime() / 100 >= kvedtT0Time.GetAsInteger())
-        Alerts.Add(id, Concat(name, "存在T+0借款余额:", FloatAsComma(t0Loan)));
+    if (T0LoanDue(row))
+        Alerts.Add(id, Concat(name, "存在T+0借款余额:", FloatAsComma(row.Float("en_t0_balance"))));
 }
 
 void TfrmAssetDebtRatio::btnSetClick() {

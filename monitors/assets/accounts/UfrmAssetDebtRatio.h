@@ -17,6 +17,8 @@ private:
     void DoRefresh() override;
     TReply GetAssetDebtRatio() const;
     bool PassesFilters(const TRow& row) const;
+    /// A T+0 loan after the reminder time: a reminder, also for an account at no level.
+    bool T0LoanDue(const TRow& row) const;
     void Watch(const TRow& row);
 
     void btnSetClick();

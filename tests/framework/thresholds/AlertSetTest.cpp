@@ -99,12 +99,32 @@ TEST_F(AlertSetTest, DeletesFromTheLastSelectedRowUpToTheFirstFailure) {
         Click(list, "hbtnDel");
         Client.Spoil(2, TFault::ServerError);
         Click(list, "hbtnDel");
-        EXPECT_EQ(Grid(list).Count(), 3);
+        // 103 is gone and the list says so.
+        EXPECT_THAT(ShownColumn(Grid(list), 0), ElementsAre("101", "102"));
     });
     EXPECT_THAT(TakeBoxes(),
                 ElementsAre("请先选择一条记录！", DeleteQuestion, DeleteQuestion, "模拟故障[99]"));
     EXPECT_THAT(Server.Query("select distinct l_workgroup_id from alertset order by 1"),
                 ElementsAre("101", "102"));
+}
+
+TEST_F(AlertSetTest, TheListShowsWhatTheEditorSaved) {
+    Given("(3, 'account', 101, 1, 1, 1, 1, 1)");
+    InList({.KindList = "3,"}, [&](TForm& list) {
+        InDialog(list, "hbtnAdd", [&](TForm& editor) {
+            Tick(editor, "cboGroup", "102");
+            TypeLevels(editor, Ratios, {"7", "8", "9", "10", "11"});
+            Press("Return");
+        });
+        EXPECT_THAT(ShownColumn(Grid(list), 0), ElementsAre("101", "102"));
+        InDialog([&] { DoubleClickRow(Grid(list), 0); },
+                 [&](TForm& editor) {
+                     TypeLevels(editor, Ratios, {"2", "3", "4", "5", "6"});
+                     Press("Return");
+                 });
+        EXPECT_THAT(ShownColumn(Grid(list), "关注"), ElementsAre(StartsWith("2"), StartsWith("7")));
+    });
+    EXPECT_THAT(TakeBoxes(), ElementsAre(SaveQuestion, Saved, SaveQuestion, Saved));
 }
 
 TEST_F(AlertSetTest, ModifyKeepsWhatItReadAndRenamesLevels) {
