@@ -144,7 +144,7 @@ TEST_F(FuturesTest, TheRiskPageUsesTheCompanysNamesAndKeepsItsRowsOnAFailure) {
     Time.Advance(30s);
     EXPECT_THAT(TakeBoxes(), ElementsAre(StartsWith("预警查询出错：")));
     EXPECT_EQ(grid.Count(), 5);
-    EXPECT_THAT(NoticeTexts(window), ElementsAre(AccountsHeader + "7\n\r"));
+    EXPECT_THAT(NoticeTexts(window), IsEmpty()) << "7 was read, but the grid shows the rows before";
 
     InDialog(window, "btnSet", [](TForm& list) {
         EXPECT_EQ(Grid(list, "dxtlAlertSet").ColumnAt(3).Caption, "追保");

@@ -245,10 +245,12 @@ TEST_F(StockSectionLossTest, QueriesAndTicksColourAndAnnounceEachAlertOnce) {
 
     Reply({{"C", "12"}});
     Client.AnswerOnce(6862, ClientFailure("断线"));
+    Sounds.clear();
     Click(window, "kvbtnbtnQuery");
     EXPECT_THAT(TakeBoxes(), ElementsAre("止损止盈预警查询失败！"));
     EXPECT_THAT(RowColors(Projects(window)), ElementsAre(clRed, clGreen));
     EXPECT_EQ(NoticesOf(window).size(), 4u);
+    EXPECT_THAT(Sounds, IsEmpty()) << "the rows kept from before are not judged again";
     Time.Advance(60s);
     EXPECT_THAT(RowColors(Projects(window)), ElementsAre(clRed));
     EXPECT_EQ(NoticesOf(window).size(), 5u) << "the tick after a failure judges its new rows";

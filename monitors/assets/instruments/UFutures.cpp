@@ -210,19 +210,20 @@ void TfrmFutures::DoRefresh() {
     }
 
     TAlertList offenders;
-    page.Grid->Load([this] { return Get(); },
-                    {.ErrorPrefix = ErrorPrefix,
-                     .OnFailure = TOnFailure::KeepRows,
-                     .OnRow = [&](const TRow& row) {
-                         if (!page.NoticeHeader || !AnyAboveNormal(row, page.Levels))
-                             return;
-                         if (page.Grid == &dxtlNetValue)
-                             offenders.Add(row.Text("l_assetgroup_id"),
-                                           row.Text("vc_assetgroup_name"));
-                         else
-                             offenders.Add(row.Text("l_workgroup_id"));
-                     }});
-    if (!offenders.Text().empty())
+    // The rows read before a failure are not the ones that the grid keeps: no notice then.
+    const bool loaded = page.Grid->Load(
+        [this] { return Get(); }, {.ErrorPrefix = ErrorPrefix,
+                                   .OnFailure = TOnFailure::KeepRows,
+                                   .OnRow = [&](const TRow& row) {
+                                       if (!page.NoticeHeader || !AnyAboveNormal(row, page.Levels))
+                                           return;
+                                       if (page.Grid == &dxtlNetValue)
+                                           offenders.Add(row.Text("l_assetgroup_id"),
+                                                         row.Text("vc_assetgroup_name"));
+                                       else
+                                           offenders.Add(row.Text("l_workgroup_id"));
+                                   }});
+    if (loaded && !offenders.Text().empty())
         PopForm.Announce(page.NoticeHeader, offenders.Text());
 }
 

@@ -239,6 +239,7 @@ int TfrmStockSectionLoss::DriftLevel() const {
 void TfrmStockSectionLoss::DoRefresh() {
     try {
         ActiveGrid().Wrapper().FillGrid(QuerySectionAlerts());
+        FLoaded = true;
     } catch (const Exception&) {
         ShowError("止损止盈预警查询失败！");
     }
@@ -264,8 +265,10 @@ TReply TfrmStockSectionLoss::QuerySectionAlerts() const {
 }
 
 void TfrmStockSectionLoss::Evaluate() {
+    FLoaded = false;
     Refresh();
-    if (Closed())
+    // After a failure the grid keeps the rows of the query before: they are judged already.
+    if (Closed() || !FLoaded)
         return;
 
     TPage& page = ActivePage();

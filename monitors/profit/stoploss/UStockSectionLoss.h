@@ -93,6 +93,8 @@ private:
     TTimer tmr1{this, "tmr1", 30000};
     TAlertSound Sound{MenuId};
     TAlertQueue Alerts{*this};
+    /// Whether the last refresh loaded the rows it asked for.
+    bool FLoaded = false;
     /// In the order of the tabs.
     std::array<TPage, 2> FPages;
 };
