@@ -10,6 +10,7 @@
 #include "standin/backoffice/SampleBook.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -66,6 +67,8 @@ TBackOffice::TBackOffice(const std::string& path) : FBook(path) {
     DefineDialectFunctions(FBook);
     DefineBuildingBlocks(FBook);
     FBook.Define("request", 1, [this](const TSqlRow& name) { return FFields[name[0].Text()]; });
+    // Who made the request being served; null for the book's own statements.
+    FBook.Define("login", 0, [this](const TSqlRow&) { return FServing ? FLogin : TSqlValue(); });
     FBook.Define("set_request", 2,
                  [this](const TSqlRow& given) { return FFields[given[0].Text()] = given[1]; });
     PrepareSampleBook(FBook);
@@ -106,12 +109,17 @@ void TBackOffice::Get(std::int32_t) {
 TSqlResult TBackOffice::Serve(int funcNo, const TSqlParameters& fields) {
     FFields = fields;
     // Once checked, the password is out of reach of all SQL.
-    if (const auto password = FFields.extract("vc_op_password"))
+    if (const auto password = FFields.extract("vc_op_password")) {
         CheckOperatorLogin(FBook, FFields["l_op_code"], password.mapped().Text());
+        FLogin = FFields["l_op_code"];
+    }
     if (funcNo == RelayFunction)
         return AnswerAsFrontEnd(FFields["Address"].Text());
 
     TSqlResult result;
+    FServing = true;
+    const std::unique_ptr<bool, void (*)(bool*)> served(&FServing,
+                                                        [](bool* serving) { *serving = false; });
     FBook.InTransaction([&] {
         if (funcNo != SqlQuery && funcNo != SqlStatements)
             result = RunBusinessFunction(FBook, funcNo, FFields);

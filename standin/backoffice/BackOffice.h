@@ -36,6 +36,10 @@ private:
     TSqlDatabase FBook;
     /// The fields of the request being served, which views read through request(name).
     TSqlParameters FFields;
+    /// The operator whose password the connection last proved. SQL text carries no operator, so
+    /// what it writes is his.
+    TSqlValue FLogin;
+    bool FServing = false;
     std::optional<TPending> FPending;
     std::string FReply;
 };

@@ -512,19 +512,20 @@ TEST_F(StockLossTest, AnImportAsksAboutRowsOutsideTheScope) {
     const auto asked = [](const char* object) {
         return Concat("对", object, "没有权限，是否继续？");
     };
-    EXPECT_THAT(Import(window, Table), ElementsAre(asked("资金帐号101"), asked("部门3"),
-                                                   asked("项目12"), Imported(Table)));
+    // The clerk's department is 2: the rows of account 101 and project 12 lie in department 1.
+    EXPECT_THAT(Import(window, Table),
+                ElementsAre(asked("部门1"), asked("部门3"), asked("部门1"), Imported(Table)));
     EXPECT_THAT(Saved(), ElementsAre(StartsWith("2,1,C,019903")));
     const std::string numeric = FIXTURE_DIR "/stop-loss-numeric.dbf";
-    EXPECT_THAT(Import(window, numeric), ElementsAre(asked("资金帐号101"), Imported(numeric)));
+    EXPECT_THAT(Import(window, numeric), ElementsAre(asked("部门1"), Imported(numeric)));
 
     EXPECT_THAT(Import(window, Workbook),
-                ElementsAre(asked("资金帐号101"), asked("资产组51"), Imported(Workbook)));
-    EXPECT_EQ(Saved().size(), 3u);
+                ElementsAre(asked("部门1"), asked("部门1"), asked("资产组51"), Imported(Workbook)));
+    EXPECT_EQ(Saved().size(), 2u);
 
     for (const std::string& file : {Table, Workbook}) {
         Answers = {mrNo};
-        EXPECT_THAT(Import(window, file), ElementsAre(asked("资金帐号101")));
+        EXPECT_THAT(Import(window, file), ElementsAre(asked("部门1")));
     }
 }
 

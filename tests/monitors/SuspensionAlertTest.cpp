@@ -1,6 +1,8 @@
 #include "platform/kvgear/Kvctrls.h"
 #include "tests/support/MonitorTest.h"
 
+#include <set>
+
 namespace {
 
 class SuspensionAlertTest : public MonitorTest {
@@ -24,7 +26,8 @@ TEST_F(SuspensionAlertTest, TheConditionsAreSentAndKept) {
     Click(*window, "hbtnPopulate");
     EXPECT_EQ(Client.Last(6884).Form, TPutForm::Call);
     EXPECT_EQ(LastRequest(),
-              "version=1 vc_assetgroup_id= vc_exchange_type= vc_stock_code= l_N_days=0 c_stop=3");
+              "version=1 vc_assetgroup_id=51,52,53,54 vc_exchange_type= vc_stock_code= l_N_days=0 "
+              "c_stop=3");
     EXPECT_THAT(RowColors(Grid(*window, "dxStockStatus")),
                 testing::IsSupersetOf({clBlack, clOlive, clFuchsia, clPurple, clMaroon, clRed}));
 
@@ -49,6 +52,25 @@ TEST_F(SuspensionAlertTest, TheConditionsAreSentAndKept) {
     Client.Requests.clear();
     Click(*window, "hbtnPopulate");
     EXPECT_EQ(LastRequest(), chosen);
+}
+
+TEST_F(SuspensionAlertTest, WithNoGroupTickedTheOperatorSeesHisOwnGroupsAlone) {
+    // The request names no operator, and the server reads an empty list as every group.
+    const auto groupsShown = [&] {
+        TForm& window = Open(691);
+        Click(window, "hbtnPopulate");
+        std::set<std::string> groups;
+        for (const std::string& group : ShownColumn(Grid(window, "dxStockStatus"), "资产组编号"))
+            groups.insert(group);
+        Close(window);
+        return std::pair(Client.Last(6884).Value("vc_assetgroup_id"), groups);
+    };
+    Server.Execute("insert into groupstock (l_workgroup_id, vc_stock_code, l_current_amount,"
+                   " en_untransfered_invest) values (201, '609103', 1000, 27400)");
+    LogInAsClerk();
+    EXPECT_EQ(groupsShown(), std::pair(std::string("53"), std::set<std::string>{"53"}));
+    Server.Execute("delete from vopassetgroup where l_op_code = 1002");
+    EXPECT_EQ(groupsShown(), std::pair(std::string("-1"), std::set<std::string>{}));
 }
 
 TEST_F(SuspensionAlertTest, TheNoticeListsFourRowsAsShownAlsoAfterAFailure) {

@@ -211,11 +211,16 @@ TEST_F(BackOffice, TheSampleShowsEveryLevelWithinTheOperatorsScope) {
               {"vc_project_name", "total_asset"}),
         ElementsAre("归帆套利|2845500"));
 
+    // A project's figures are its whole, also for the clerk who sees one of its three accounts.
+    const auto projects = [] {
+        return Lines(TotalProfit(6801).Send(), {"l_project_id", "begin_invest", "total_profit"});
+    };
+    const TStringList managers = projects();
     LogInAsClerk();
     EXPECT_THAT(accounts(1, ""), ElementsAre("103|1", "201|0", "202|0"));
-    EXPECT_THAT(Lines(TotalProfit(6801).Send(), {"l_project_id", "begin_invest", "total_profit"}),
-                ElementsAre("11|10000000|-68400", "21|45000000|7800"));
-    EXPECT_THAT(Lines(TotalProfit(6800).Send(), {"l_branch_id"}), ElementsAre("1", "2"));
+    EXPECT_THAT(projects(), ElementsAre("11|50000000|925100", "21|45000000|7800"));
+    EXPECT_THAT(managers, testing::IsSupersetOf(projects()));
+    EXPECT_THAT(Lines(TotalProfit(6800).Send(), {"l_branch_id"}), ElementsAre("2"));
     EXPECT_THAT(Lines(TotalProfit(6829).Send(), {"vc_assetgroup_name", "alert_ratio1"}),
                 ElementsAre("固收组合|(-5,-2)"));
     EXPECT_THAT(Lines(Request(5190).Head().Send(), {"l_assetgroup_id"}), ElementsAre("53"));
@@ -245,6 +250,37 @@ TEST_F(BackOffice, MaintainsThresholdSets) {
     EXPECT_THAT(Server.Query(firstName), ElementsAre("关注"));
     Maintain(2, 1, "0", 43);
     EXPECT_THAT(Server.Query(firstName), ElementsAre("级1"));
+}
+
+TEST_F(BackOffice, RefusesTheWritesOfAnOperatorWithoutTheRight) {
+    const auto book = [&] {
+        return Server.Query("select (select count(*) from alertset), (select count(*) from"
+                            " stockriskset), (select count(*) from bondbands), (select count(*)"
+                            " from stoplossset), (select group_concat(vc_caption) from dictionary"
+                            " where l_key = 700001)");
+    };
+    const TStringList before = book();
+    // SQL text gives the refusal's text alone, a function its number too.
+    const std::string thresholds = "操作员没有设置预警阀值的权限[-6885]";
+    LogInAsClerk();
+    const std::pair<std::function<void()>, std::string> writes[] = {
+        {[] { Maintain(1, 1, "0", 900); }, thresholds},
+        {[] { Maintain(1, 1, "103", 43); }, thresholds},
+        {[] { Maintain(3, 1, "103", 22); }, thresholds},
+        {[] { ExecuteSql("delete from kvdatrun2..alertset where l_key = 22"); }, thresholds},
+        {[] { ExecuteSql("update kvdatrun2..bondbands set en_float = 0"); }, thresholds},
+        {[] { ExecuteSql("delete from kvdatrun2..stockriskset"); }, thresholds},
+        {[] { ExecuteSql("delete from kvdatrun2..stoplossset"); },
+         "操作员没有设置止损的权限[-6836]"},
+    };
+    for (const auto& [write, refusal] : writes)
+        EXPECT_THAT(FailureOf(write), StartsWith(refusal));
+    EXPECT_EQ(book(), before);
+
+    LogInAsManager();
+    Maintain(1, 1, "0", 900);
+    ExecuteSql("delete from kvdatrun2..stoplossset");
+    EXPECT_NE(book(), before);
 }
 
 TEST_F(BackOffice, AStoredBookKeepsItsChangesAndFollowsTheCalendar) {

@@ -14,7 +14,8 @@ protected:
 
     /// Both drop the reference data loaded so far and forget the recorded requests.
     void LogInAsManager();
-    /// The clerk sees the accounts 103, 201 and 202, and may set no threshold.
+    /// The clerk sees department 2, projects 11 and 21, accounts 103, 201 and 202 and asset group
+    /// 53, and may set no threshold.
     void LogInAsClerk();
 
     TBackOffice Server;

@@ -45,7 +45,7 @@ public:
     void Choose(std::string_view name, std::string_view value);
     void Tick(std::string_view name, std::string_view ids);
     /// Clicks a button that writes, which must answer with a box that holds this text.
-    void Save(std::string_view button, std::string_view success = "成功");
+    virtual void Save(std::string_view button, std::string_view success = "成功");
 
     /// The form in front.
     TForm& Form() const;

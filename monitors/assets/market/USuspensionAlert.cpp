@@ -2,12 +2,24 @@
 
 #include "framework/thresholds/AlertSetOptions.h"
 #include "platform/forms/Application.h"
+#include "platform/system/Lines.h"
 #include "services/server/Request.h"
 
 namespace {
 
 constexpr int StockStatus = 6884;
 constexpr int MaxNoticeEntries = 4;
+
+/// The ticked asset groups, or with none ticked all that the operator sees: the request names no
+/// operator, and the server reads an empty list as every group. No group has the id -1.
+std::string ChosenAssetGroups(const TKvCheckCombo& box) {
+    if (!box.Text().empty())
+        return box.Text();
+    TStringList offered;
+    for (const std::string& item : box.Items())
+        offered.push_back(GetCol(item, 0));
+    return offered.empty() ? "-1" : Join(offered, ",");
+}
 
 // clang-format off
 const TColumns Columns = {
@@ -82,7 +94,7 @@ TReply TfrmSuspensionAlert::QueryStockStatus() {
         conditions.hedDays.SetText("0");
     return Request(StockStatus)
         .Add("version", 1)
-        .Add("vc_assetgroup_id", conditions.hccmcboAssetGroup.Text())
+        .Add("vc_assetgroup_id", ChosenAssetGroups(conditions.hccmcboAssetGroup))
         .Add("vc_exchange_type", conditions.KvcboExchType.Text())
         .Add("vc_stock_code", conditions.KvedtInterCode.Text())
         .Add("l_N_days", conditions.hedDays.GetAsInteger())

@@ -1,5 +1,6 @@
--- The manager (1001) may see and do everything. The clerk (1002) sees the fixed-income department
--- and one more account, opens every window, and holds no right inside any.
+-- The manager (1001) may see and do everything. The clerk (1002) of the fixed-income department
+-- sees it, one more project and one more account, opens every window, and holds no right inside
+-- any: he sets no threshold.
 
 create table operators (
     l_op_code integer primary key, vc_op_name text, l_branch_id integer,
@@ -10,7 +11,7 @@ create table operators (
     vc_op_email text default '', vc_summary text default '');
 insert into operators (l_op_code, vc_op_name, l_branch_id, vc_op_role, vc_summary) values
     (1001, '沈知衡', 1, '17', '风控主管'),
-    (1002, '陆晚晴', 1, '2', '风控专员');
+    (1002, '陆晚晴', 2, '2', '风控专员');
 
 -- Filled from the settings whenever the book is opened.
 create table oppasswords (l_op_code integer primary key, vc_hash text);
@@ -19,7 +20,8 @@ create table oprights (l_op_code integer, l_menu_id integer, primary key (l_op_c
 with recursive menus (id) as (select 641 union all select id + 1 from menus where id < 692)
 insert into oprights select l_op_code, id from operators, menus;
 insert into oprights select 1001, column1 from (values
-    (-6411), (-6421), (-6431), (-6441), (-6836), -- setting thresholds
+    (-6411), (-6421), (-6431), (-6441), (-6836), -- setting thresholds in a window
+    (-6885),                                     -- writing thresholds at all
     (6631), (6691), (6781),                      -- pages of a window
     (382), (4042));                              -- commands of the sibling modules
 

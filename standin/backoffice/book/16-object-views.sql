@@ -1,39 +1,42 @@
--- Holdings and assets per object level, as the operator of the current request may see them.
+-- Holdings and assets per object level, of the objects that the operator of the request sees.
 
--- The fund accounts behind each object. Frozen accounts, projects and departments count only when
--- the request's l_workgroup_status, l_project_status or l_branch_status is 1.
+-- The fund accounts behind each object that the operator sees: his own accounts, and the whole
+-- of his projects, departments and asset groups, so that an object's figures are its own. Frozen
+-- accounts, projects and departments count only when the request's l_workgroup_status,
+-- l_project_status or l_branch_status is 1.
 create view object_accounts as
 with accounts as (
-    select * from workgroup join opworkgroups using (l_workgroup_id)
-    where l_op_code = request('l_op_code')
-      and (c_workgroup_status = '1' or request('l_workgroup_status') = 1
-           or request('l_project_status') = 1 and l_workgroup_id in (
-               select l_workgroup_id from projectgroup join project using (l_project_id)
-               where c_project_status <> '1')))
+    select * from workgroup
+    where c_workgroup_status = '1' or request('l_workgroup_status') = 1
+          or request('l_project_status') = 1 and l_workgroup_id in (
+              select l_workgroup_id from projectgroup join project using (l_project_id)
+              where c_project_status <> '1'))
 select 'account' as vc_level, l_workgroup_id as l_object_id, vc_workgroup_name as vc_object_name,
        l_workgroup_id
-from accounts
+from accounts join opworkgroups using (l_workgroup_id)
+where l_op_code = request('l_op_code')
 union all
 select 'project', l_project_id, vc_project_name, l_workgroup_id
 from accounts join projectgroup using (l_workgroup_id) join project using (l_project_id)
-     join opprojects using (l_op_code, l_project_id)
-where c_project_status = '1' or request('l_project_status') = 1
+     join opprojects using (l_project_id)
+where l_op_code = request('l_op_code')
+  and (c_project_status = '1' or request('l_project_status') = 1)
 union all
 select 'department', l_branch_id, vc_branch_name, l_workgroup_id
-from accounts a join branch using (l_branch_id)
+from accounts join branch using (l_branch_id)
 where (c_branch_status = '1' or request('l_branch_status') = 1)
-  and l_branch_id in (select l_branch_id from opbranchs where l_op_code = a.l_op_code union
-                      select l_branch_id from operators where l_op_code = a.l_op_code)
+  and l_branch_id in (select l_branch_id from opbranchs where l_op_code = request('l_op_code')
+                      union
+                      select l_branch_id from operators where l_op_code = request('l_op_code'))
 union all
 select 'assetgroup', l_assetgroup_id, vc_assetgroup_name, l_workgroup_id
 from accounts join assetgroupmember using (l_workgroup_id)
-     join assetgroupinfo using (l_assetgroup_id)
-     join vopassetgroup using (l_op_code, l_assetgroup_id)
-where c_assetgroup_status = '0'
+     join assetgroupinfo using (l_assetgroup_id) join vopassetgroup using (l_assetgroup_id)
+where l_op_code = request('l_op_code') and c_assetgroup_status = '0'
 union all
 select 'contract', vc_contract_id, vc_contract_name, l_workgroup_id
-from accounts join contract using (l_workgroup_id)
-where c_contract_status in ('1', '2');
+from accounts join opworkgroups using (l_workgroup_id) join contract using (l_workgroup_id)
+where l_op_code = request('l_op_code') and c_contract_status in ('1', '2');
 
 -- Every position of every account, valued. l_units is what a rise of the price by 1 gains.
 create view account_holdings as

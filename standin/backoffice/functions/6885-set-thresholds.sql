@@ -1,5 +1,6 @@
 -- Adds or modifies (l_flag 1, 2) or deletes (3) the set of one kind for a list of objects. The id
 -- 0 is the level's default and -1 the set of no object. Changes are never held back for review.
+select refuse(error_no, error_info) from write_refusals where vc_table = 'alertset';
 select refuse(102, '阀值维护的操作或对象类别不正确')
 where ifnull(:l_flag, 0) not in (1, 2, 3) or ifnull(:l_action, 0) not in (1, 2, 3, 4);
 

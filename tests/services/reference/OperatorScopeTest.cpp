@@ -26,8 +26,8 @@ TEST_F(OperatorScopeTest, EachOperatorIsOfferedHisOwnObjects) {
     const struct { std::function<void()> Fill; const char* Manager; const char* Clerk; } cases[] = {
         {[&] { OpScope().FillBranches(List); },                            "1,2,3",   "2"},
         {[&] { OpScope().FillBranches(List, TBranchMode::Granted, All); }, "1,2,3,4", "2"},
-        {[&] { OpScope().FillBranches(List, TBranchMode::GrantedAndOwn); }, "1,2,3",  "1,2"},
-        {[&] { OpScope().FillBranches(List, TBranchMode::Reachable); },    "1,2,3",   "1,2"},
+        {[&] { OpScope().FillBranches(List, TBranchMode::GrantedAndOwn); }, "1,2,3",  "2"},
+        {[&] { OpScope().FillBranches(List, TBranchMode::Reachable); },    "1,2,3",   "2"},
         {[&] { OpScope().FillProjects(List); },                   "11,12,13,21,31",    "11,21"},
         {[&] { OpScope().FillProjects(List, All); },              "11,12,13,21,31,32", "11,21"},
         {[&] { OpScope().FillProjectsInBranches(List, "2,3,"); }, "21,31",             "21"},
@@ -41,7 +41,7 @@ TEST_F(OperatorScopeTest, EachOperatorIsOfferedHisOwnObjects) {
         {[&] { OpScope().FillWorkgroupsInBranches(List, "3", All); }, "301,302,303",     ""},
         {[&] { OpScope().FillWorkgroupsInProjects(List, "11,32"); },  "101,102,103,303", "103"},
         {[&] { OpScope().FillProjectWorkgroups(List, 11); },          "101,102,103",     "103"},
-        {[&] { OpScope().FillOperators(List); },                      "1001,1002", "1001,1002"},
+        {[&] { OpScope().FillOperators(List); },                      "1001",            "1002"},
     };
     // clang-format on
     for (const auto& [fill, manager, clerk] : cases) {
@@ -162,7 +162,7 @@ TEST_F(OperatorScopeTest, ColleaguesAreLoadedOnceAndAreThoseOfTheOwnBranch) {
     Server.Execute("insert into operators (l_op_code, vc_op_name, l_branch_id, c_op_status)"
                    " values (1, '注销', 1, '3'), (2, '冻结', 1, '2'), (3, '别部', 2, '1')");
     OpScope().FillOperators(List);
-    EXPECT_EQ(Ids(), "2,1001,1002");
+    EXPECT_EQ(Ids(), "2,1001");
     OpScope().FillOperators(List, "23");
     EXPECT_THAT(List, ElementsAre("2|冻结"));
     EXPECT_EQ(Client.Requests.size(), 1u);
