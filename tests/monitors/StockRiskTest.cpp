@@ -183,7 +183,8 @@ TEST_F(StockRiskTest, AStocksTwoTiersShareOneBoundaryAndReadBack) {
     });
     const std::string key = " l_branch_id=1 l_project_id=11 c_type=1 c_flag=";
     const std::string stock = " vc_stock_type= c_exchange_type=2 vc_stock_code=009201";
-    EXPECT_THAT(Sent(6851), ElementsAre("l_action_in=1" + key + stock));
+    const std::string read = "l_action_in=1" + key + stock;
+    EXPECT_THAT(Sent(6851), ElementsAre(read, read)) << "on opening, and before the save";
     EXPECT_THAT(Sent(6850),
                 ElementsAre(Concat("l_action_in=2", key, "1", stock,
                                    Percents(Split("-20.125,-16,-12,-8,-4,4,8,12,16,20", ',')),
@@ -226,7 +227,7 @@ TEST_F(StockRiskTest, TheStockDialogChecksItsKeyAndStaysOpenOnFailures) {
 
         Click(dialog, "btnAdd1");
         EXPECT_EQ(Sent(6850).size(), 1u) << "no second tier after a refused first";
-        Client.Spoil(2, TFault::ClientFailure);
+        Client.Spoil(3, TFault::ClientFailure);
         Click(dialog, "btnModi1");
         Client.Answer(6851, ServerError(3, "忙"));
         Choose(dialog, "cboProject", "12");
@@ -235,6 +236,64 @@ TEST_F(StockRiskTest, TheStockDialogChecksItsKeyAndStaysOpenOnFailures) {
         EXPECT_EQ(Cells(dialog, "dxtlProfit1"), ",,,,, / ,,,,,");
         EXPECT_TRUE(dialog.Showing());
     });
+}
+
+TEST_F(StockRiskTest, AFailedSecondTierLeavesTheStockAsItWas) {
+    const auto stored = [this] {
+        return Server.Query("select * from stockriskset where c_type = '1' and l_project_id = 11 "
+                            "and vc_stock_code = '009201' order by c_flag");
+    };
+    const auto before = stored();
+    InThresholds(Open(676), "1", [&](TForm& dialog) {
+        TypeInCell(Grid(dialog, "dxtlLoss1"), 0, 1, "-30");
+        // The stock's tiers are read, the first is modified, and the second fails.
+        Client.Spoil(3, TFault::ClientFailure);
+        Click(dialog, "btnModi1");
+        EXPECT_THAT(TakeBoxes(), ElementsAre("模拟故障", "修改个股预警阀值失败！"));
+        EXPECT_EQ(stored(), before);
+
+        Client.Spoil(3, TFault::ClientFailure);
+        Client.Spoil(4, TFault::ClientFailure);
+        Click(dialog, "btnModi1");
+        EXPECT_THAT(TakeBoxes(), ElementsAre("模拟故障\n原阀值未能恢复，请核对后重新设置：模拟故障",
+                                             "修改个股预警阀值失败！"));
+        EXPECT_NE(stored(), before);
+        EXPECT_EQ(Cells(dialog, "dxtlLoss1").substr(0, 8), "500,-30,");
+        EXPECT_TRUE(dialog.Showing());
+        Close(dialog);
+    });
+}
+
+TEST_F(StockRiskTest, AStockIsSavedOnlyUnderAnExchangeThatHoldsIt) {
+    InThresholds(Open(676), "1", [&](TForm& dialog) {
+        EXPECT_EQ(Find<TKvStockInput>(dialog, "edtStockCode1").Text(), "009201");
+        Choose(dialog, "cboExchange1", "1");
+        for (const char* button : {"btnAdd1", "btnModi1"})
+            Click(dialog, button);
+        EXPECT_THAT(TakeBoxes(), ElementsAre("股票代码不存在！", "股票代码不存在！"));
+        EXPECT_THAT(Sent(6850), IsEmpty());
+        Type(dialog, "edtStockCode1", "609101");
+        Press("Tab");
+        EXPECT_THAT(TakeBoxes(), IsEmpty());
+        Choose(dialog, "cboExchange1", "2");
+        Focus(dialog, "edtStockCode1");
+        Press("Tab");
+        EXPECT_THAT(TakeBoxes(), ElementsAre("股票代码不存在！"));
+        Close(dialog);
+    });
+}
+
+TEST_F(StockRiskTest, ADoubleClickOpensTheThresholdsOfTheRowUnderThePointer) {
+    TForm& window = Open(676);
+    Click(window, "btnQuery1");
+    const TdxTreeList& grid = Grid(window, "dxtlStockAlert");
+    const std::string second = ShownColumn(grid, "证券代码").at(1);
+    ClickRow(grid, 0);
+    InDialog([&] { DoubleClickRow(grid, 1, THeld::Ctrl); },
+             [&](TForm& dialog) {
+                 EXPECT_EQ(Find<TKvStockInput>(dialog, "edtStockCode1").Text(), second);
+                 Close(dialog);
+             });
 }
 
 TEST_F(StockRiskTest, AnInventoryHasOneRow) {

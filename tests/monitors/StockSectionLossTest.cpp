@@ -42,6 +42,11 @@ protected:
     static void InDialogOfRow(const TdxTreeList& grid, const std::function<void(TForm&)>& work) {
         InDialog([&] { DoubleClickRow(grid, 0); }, work);
     }
+    /// The project page of a window that has queried.
+    static const TdxTreeList& QueriedProjects(TForm& window) {
+        Click(window, "kvbtnbtnQuery");
+        return Projects(window);
+    }
     const std::string Zeros = "0.000,0.000,0.000,0.000";
 };
 
@@ -282,12 +287,15 @@ TEST_F(StockSectionLossTest, NoFailedWriteOrTypingSlipEndsInSuccess) {
         EXPECT_EQ(save(), "项目编号不能为空！ after 0");
         Choose(dialog, "kvcmbProject2", "12");
         Choose(dialog, "kvcmbWorkgroup2", "105");
+        Client.Requests.clear();
         Type(dialog, "kvtkStockCode2", "a'b");
         Press("Tab");
+        EXPECT_THAT(TakeBoxes(), ElementsAre("股票代码不存在！"));
         EXPECT_THAT(Client.Last(6900).Sql(), HasSubstr("vc_stock_code = 'a''b'"));
+        TypeOver("");
 
-        Client.AnswerOnce(6861, ServerError(5, "拒绝"));
-        EXPECT_EQ(save(), "执行6861:[5]拒绝 after 1");
+        Answers = {mrCancel};
+        EXPECT_EQ(save(), "没有输入阀值，确定要删除该阀值？ after 0");
         Fill(dialog, "dxtlLoss2", 0, "止损比例", "1,5");
         EXPECT_EQ(save(), "止损比例必须是数字！ after 0");
         TypeOver("1.5");
@@ -300,8 +308,94 @@ TEST_F(StockSectionLossTest, NoFailedWriteOrTypingSlipEndsInSuccess) {
 
         Client.AnswerOnce(6861, ServerError(5, "没有记录"));
         EXPECT_EQ(save(), "添加账号层阀值成功！ after 3");
-        EXPECT_THAT(Written().at(1), StartsWith("4,1,12,105,,,a'b,0," + Zeros + ",1.500,0.000,"));
+        EXPECT_THAT(Written().at(1), StartsWith("4,1,12,105,,,,0," + Zeros + ",1.500,0.000,"));
     });
+}
+
+TEST_F(StockSectionLossTest, AFailedSaveLeavesTheSetAsItWasAndWhatWasTyped) {
+    const auto stored = [this] {
+        return Server.Query("select * from stockriskset where c_type = '3' and l_project_id = 11 "
+                            "and vc_stock_code = '009201' order by c_flag, l_level");
+    };
+    const auto before = stored();
+    InDialogOfRow(QueriedProjects(Open(679)), [&](TForm& dialog) {
+        Fill(dialog, "dxtlLoss1", 0, "止损比例", "9");
+        // The set is read, deleted, and its first tier added; the second add fails.
+        Client.Spoil(4, TFault::ClientFailure);
+        Click(dialog, "kvbtnbtnAdd1");
+        EXPECT_THAT(TakeBoxes(), ElementsAre(testing::EndsWith("模拟故障")));
+        EXPECT_EQ(stored(), before);
+
+        Client.Spoil(4, TFault::ClientFailure);
+        Client.Spoil(5, TFault::ClientFailure);
+        Click(dialog, "kvbtnbtnAdd1");
+        EXPECT_THAT(TakeBoxes(), ElementsAre(HasSubstr("模拟故障\n原阀值未能恢复")));
+        EXPECT_NE(stored(), before);
+        EXPECT_EQ(ShownColumn(Grid(dialog, "dxtlLoss1"), "止损比例").at(0), "9");
+        EXPECT_TRUE(dialog.Showing());
+        Close(dialog);
+    });
+}
+
+TEST_F(StockSectionLossTest, SavingNoTierAsksAndIsReportedAsTheDeletionThatItIs) {
+    const auto tiers = [] {
+        return ReadSql("select c_flag from kvdatrun2..stockriskset where c_type = '3' and "
+                       "l_project_id = 11 and vc_stock_code = '009201'")
+            .Count();
+    };
+    InDialogOfRow(QueriedProjects(Open(679)), [&](TForm& dialog) {
+        for (const char* name : {"dxtlLoss1", "dxtlProfit1"})
+            for (int row : {0, 1})
+                for (const char* caption : {"设置值", "止损比例", "止盈比例"})
+                    if (OnView(Grid(dialog, name)) &&
+                        Grid(dialog, name).ColumnAt(ColumnOf(Grid(dialog, name), caption)).Visible)
+                        Fill(dialog, name, row, caption, "");
+        Answers = {mrCancel};
+        Click(dialog, "kvbtnbtnAdd1");
+        EXPECT_THAT(TakeBoxes(), ElementsAre("没有输入阀值，确定要删除该阀值？"));
+        EXPECT_THAT(Written(), IsEmpty());
+        EXPECT_EQ(tiers(), 4);
+        Click(dialog, "kvbtnbtnAdd1");
+    });
+    EXPECT_THAT(TakeBoxes(),
+                ElementsAre("没有输入阀值，确定要删除该阀值？", "删除项目层阀值成功！"));
+    EXPECT_EQ(tiers(), 0);
+}
+
+TEST_F(StockSectionLossTest, ASetIsStoredUnderTheExchangeOfItsStockAndTheGridsFollowTheChoice) {
+    InDialogOfRow(QueriedProjects(Open(679)), [&](TForm& dialog) {
+        const auto losses = [&] { return ShownColumn(Grid(dialog, "dxtlLoss1"), "止损比例"); };
+        const TStringList own{"15", "10", "", "", ""}, none(5);
+        EXPECT_EQ(losses(), own);
+        Type(dialog, "kvtkStockCode1", "609101");
+        Focus(dialog, "kvcmbStockType1");
+        EXPECT_THAT(TakeBoxes(), ElementsAre("股票代码不存在！")) << "Shenzhen has no 609101";
+        TypeOver("009201");
+        Choose(dialog, "kvcmbExg1", "1");
+        EXPECT_EQ(losses(), none);
+        Click(dialog, "kvbtnbtnAdd1");
+        EXPECT_THAT(TakeBoxes(), ElementsAre("股票代码不存在！"));
+        EXPECT_THAT(Written(), IsEmpty());
+
+        Type(dialog, "kvtkStockCode1", "609101");
+        Focus(dialog, "kvcmbStockType1");
+        EXPECT_EQ(losses(), own);
+        Fill(dialog, "dxtlLoss1", 0, "止损比例", "9");
+        Click(dialog, "kvbtnbtnAdd1");
+    });
+    EXPECT_THAT(TakeBoxes(), ElementsAre("添加项目层阀值成功！"));
+    EXPECT_THAT(Written(), Each(StartsWith("3,1,11,-1,1,1,609101,0,")));
+}
+
+TEST_F(StockSectionLossTest, ADoubleClickOpensTheRowUnderThePointer) {
+    const TdxTreeList& rows = QueriedProjects(Open(679));
+    ASSERT_EQ(ShownColumn(rows, "证券代码").at(3), "509301");
+    ClickRow(rows, 0);
+    InDialog([&] { DoubleClickRow(rows, 3, THeld::Ctrl); },
+             [](TForm& dialog) {
+                 EXPECT_EQ(Find<TKvStockInput>(dialog, "kvtkStockCode1").Text(), "509301");
+                 Close(dialog);
+             });
 }
 
 TEST_F(StockSectionLossTest, BaseDriftNeedsItsPricesOrAPastDate) {

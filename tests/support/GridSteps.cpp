@@ -123,10 +123,10 @@ void ClickCell(const TdxTreeList& grid, int position, int column, THeld held) {
     Stroke(grid, at, at, held);
 }
 
-void DoubleClickRow(const TdxTreeList& grid, int position) {
-    ClickRow(grid, position);
+void DoubleClickRow(const TdxTreeList& grid, int position, THeld held) {
+    ClickRow(grid, position, held);
     const QPoint at = ReachCell(grid, position, FirstShown(grid)).center();
-    Stroke(grid, at, at, THeld::Nothing, QEvent::MouseButtonDblClick);
+    Stroke(grid, at, at, held, QEvent::MouseButtonDblClick);
 }
 
 void TypeInCell(const TdxTreeList& grid, int position, int column, std::string_view text) {

@@ -28,7 +28,8 @@ std::vector<TColor> RowColors(const TdxTreeList& grid, int column = 0);
 
 void ClickRow(const TdxTreeList& grid, int position, THeld held = THeld::Nothing);
 void ClickCell(const TdxTreeList& grid, int position, int column, THeld held = THeld::Nothing);
-void DoubleClickRow(const TdxTreeList& grid, int position);
+/// Both clicks with the key held.
+void DoubleClickRow(const TdxTreeList& grid, int position, THeld held = THeld::Nothing);
 /// Clicks the cell and types over its text. The editor stays open: Press("Return") commits it.
 void TypeInCell(const TdxTreeList& grid, int position, int column, std::string_view text);
 

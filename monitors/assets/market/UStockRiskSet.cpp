@@ -1,6 +1,8 @@
 #include "monitors/assets/market/UStockRiskSet.h"
 
 #include "framework/monitor/ControlStates.h"
+#include "framework/monitor/StockInputs.h"
+#include "framework/thresholds/StepwiseWrite.h"
 #include "services/Kvutilsx.h"
 #include "services/ModuleServices.h"
 #include "services/reference/AllStockCodes.h"
@@ -88,6 +90,9 @@ TModalResult TfrmStockRiskSet::EditStock(const TRiskKey& stock) {
     edtStockCode1.SetText(stock.StockCode);
     LoadStockThreshold();
 
+    edtStockCode1.OnValidate = [this] {
+        return RequireStockOf(edtStockCode1, cboExchange1.GetAsString());
+    };
     cboBranch1.OnChange = cboProject.OnChange =
         edtStockCode1.OnChange = [this] { LoadStockThreshold(); };
     cboExchange1.OnChange = [this] {
@@ -179,41 +184,72 @@ void TfrmStockRiskSet::LoadThreshold() {
         Losses().LoadRows(rows);
         Profits().LoadRows(rows);
     };
-    const bool read = ReportFailure("阀值查询出错：", [&] {
-        std::vector<TRow> rows;
-        for (const TRow& row :
-             KeyRequest(ReadRiskThreshold, static_cast<int>(FType), Key(), "").Send())
-            if (row.Text("c_type") == TypeCode(FType))
-                rows.push_back(row);
-        show(rows);
-    });
-    if (!read)
+    if (!ReportFailure("阀值查询出错：", [&] { show(ReadThreshold()); }))
         show({});
+}
+
+std::vector<TRow> TfrmStockRiskSet::ReadThreshold() const {
+    std::vector<TRow> rows;
+    for (const TRow& row : KeyRequest(ReadRiskThreshold, static_cast<int>(FType), Key(), "").Send())
+        if (row.Text("c_type") == TypeCode(FType))
+            rows.push_back(row);
+    return rows;
 }
 
 void TfrmStockRiskSet::Save(TAction action) {
     if (const char* complaint = MissingChoice())
         return ShowInformation(complaint);
-    if (!SaveThreshold(action, 0))
+    const bool tiers = FType == TRiskType::Stock && action != TAction::Delete;
+    if (tiers && !RequireStockOf(edtStockCode1, cboExchange1.GetAsString()))
         return;
-    const bool stock = FType == TRiskType::Stock;
-    if (stock && action != TAction::Delete && !SaveThreshold(action, 1)) {
-        if (action == TAction::Modify)
-            ShowInformation("修改个股预警阀值失败！");
+    if (!(tiers ? SaveTiers(action) : ReportFailure({}, [&] { SaveThreshold(action, 0); })))
         return;
-    }
 
     constexpr const char* done[][2] = {
         {"增加个股预警阀值成功！", "增加总库存预警阀值成功！"},
         {"修改个股预警阀值成功！", "修改总库存预警阀值成功！"},
         {"删除个股预警阀值成功！", "删除总库存预警阀值成功！"},
     };
-    ShowInformation(done[static_cast<int>(action) - 1][stock ? 0 : 1]);
+    ShowInformation(done[static_cast<int>(action) - 1][FType == TRiskType::Stock ? 0 : 1]);
     Close(mrOk);
 }
 
+/// The second tier is sent only when the first has been saved; when it fails, the stock's tiers
+/// are put back as they were.
+bool TfrmStockRiskSet::SaveTiers(TAction action) {
+    bool first = false;
+    const bool saved = ReportFailure({}, [&] {
+        const std::vector<TRow> before = ReadThreshold();
+        WriteOrPutBack(
+            [&] {
+                SaveThreshold(action, 0);
+                first = true;
+                SaveThreshold(action, 1);
+            },
+            [&] {
+                if (first)
+                    PutBack(before);
+            });
+    });
+    if (!saved && first && action == TAction::Modify)
+        ShowInformation("修改个股预警阀值失败！");
+    return saved;
+}
+
+void TfrmStockRiskSet::PutBack(const std::vector<TRow>& rows) const {
+    SaveThreshold(TAction::Delete, 0);
+    for (const TRow& row : rows) {
+        Request request = KeyRequest(WriteRiskThreshold, static_cast<int>(TAction::Add), Key(),
+                                     row.Text("c_flag"));
+        for (const TRiskLevels* levels : {&LossLevels, &ProfitLevels})
+            for (const TRiskLevel& level : *levels)
+                request.Add(level.Field("percent"), row.Text(level.Field("percent")));
+        request.Add("en_balance", row.Text("en_balance")).Send();
+    }
+}
+
 /// The tier is the row of the grids.
-bool TfrmStockRiskSet::SaveThreshold(TAction action, int tier) {
+void TfrmStockRiskSet::SaveThreshold(TAction action, int tier) const {
     const bool stock = FType == TRiskType::Stock;
     const auto row = action == TAction::Delete ? std::nullopt : std::optional(tier);
     Request request = KeyRequest(WriteRiskThreshold, static_cast<int>(action), Key(),
@@ -221,5 +257,5 @@ bool TfrmStockRiskSet::SaveThreshold(TAction action, int tier) {
     Losses().AddPercents(request, row);
     Profits().AddPercents(request, row);
     request.Add("en_balance", stock && row ? dxtlLoss1.Boundary() : "0");
-    return ReportFailure({}, [&] { request.Send(); });
+    request.Send();
 }

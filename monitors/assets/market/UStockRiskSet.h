@@ -37,12 +37,23 @@ private:
     const char* MissingChoice() const;
     TStockRiskGrid& Losses() { return FType == TRiskType::Stock ? dxtlLoss1 : dxtlLoss2; }
     TStockRiskGrid& Profits() { return FType == TRiskType::Stock ? dxtlProfit1 : dxtlProfit2; }
+    const TStockRiskGrid& Losses() const {
+        return FType == TRiskType::Stock ? dxtlLoss1 : dxtlLoss2;
+    }
+    const TStockRiskGrid& Profits() const {
+        return FType == TRiskType::Stock ? dxtlProfit1 : dxtlProfit2;
+    }
 
     void OfferStockCodes();
     void LoadStockThreshold();
     void LoadThreshold();
+    /// The stored rows of the shown page's record; raises.
+    std::vector<TRow> ReadThreshold() const;
     void Save(TAction action);
-    bool SaveThreshold(TAction action, int tier);
+    bool SaveTiers(TAction action);
+    void PutBack(const std::vector<TRow>& rows) const;
+    /// Raises.
+    void SaveThreshold(TAction action, int tier) const;
 
     TPageControl PageControl1{this, "PageControl1"};
 

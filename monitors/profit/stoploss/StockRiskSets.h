@@ -30,15 +30,21 @@ struct TRiskTier {
     double BasePrice = 0;
     double MaxClosePrice = 0;
     int BaseDate = 0;
+    char CheckType = '0';
 };
 
 /// The key of a threshold set. Every operation raises when it fails.
 struct TStockRiskSet {
     /// Rows of en_balance and the ten percentages.
     TReply Read(TTierKind kind) const;
+    /// Every row of the set as it is stored.
+    std::vector<TRiskTier> Stored() const;
     void Delete() const;
-    /// Deletes the set and adds the tiers one by one; what was done before a failure stays done.
+    /// Deletes the set and adds the tiers one by one. When a request fails, the set is put back
+    /// as it was.
     void Replace(const std::vector<TRiskTier>& tiers) const;
+
+    bool operator==(const TStockRiskSet&) const = default;
 
     TRiskSetType Type;
     int BranchId;
@@ -47,4 +53,7 @@ struct TStockRiskSet {
     std::string StockTypes;
     std::string ExchangeType;
     std::string StockCode;
+
+private:
+    std::string Where(std::string_view types) const;
 };

@@ -1,6 +1,7 @@
 #include "monitors/profit/stoploss/UStockSectionLossSet.h"
 
 #include "framework/monitor/MonitorControls.h"
+#include "framework/monitor/StockInputs.h"
 #include "monitors/profit/stoploss/ScopeLists.h"
 #include "services/Kvutilsx.h"
 #include "services/ModuleServices.h"
@@ -43,6 +44,7 @@ TfrmStockSectionLossSet::TfrmStockSectionLossSet(TComponent& owner, TAlgorithm a
         Arrange(*tab);
         FillBoxes(*tab);
         BindEvents(*tab);
+        BindReloads(*tab);
     }
     BindAccountEvents();
     FAccounts.Sheet.SetVisible(!FBaseDrift);
@@ -103,8 +105,12 @@ void TfrmStockSectionLossSet::BindEvents(TTab& tab) {
     };
     tab.StockCode.OnValidate = [&] {
         ShowStockName(tab);
+        if (!RequireStock(tab))
+            return false;
         if (OfAccounts(tab))
             Reload(tab);
+        else
+            ReloadIfChanged(tab);
         return true;
     };
     tab.StockCode.OnKeyUp = [&] {
@@ -123,6 +129,18 @@ void TfrmStockSectionLossSet::BindAccountEvents() {
         kvcmbWorkgroup2.SetItemIndex(0);
     };
     FAccounts.StockCode.OnClick = [this] { Reload(FAccounts); };
+}
+
+/// The grids must not show the tiers of another set than the one that "设置" would replace.
+void TfrmStockSectionLossSet::BindReloads(TTab& tab) {
+    tab.Branch.OnChange = tab.Project.OnChange =
+        tab.StockType.OnChange = [&] { ReloadIfChanged(tab); };
+    if (OfAccounts(tab))
+        kvcmbWorkgroup2.OnChange = tab.Branch.OnChange;
+    tab.Exchange.OnChange = [&] {
+        FillCodes(tab);
+        ReloadIfChanged(tab);
+    };
 }
 
 void TfrmStockSectionLossSet::FillStockTypes(TTab& tab) {
@@ -182,12 +200,28 @@ TStockRiskSet TfrmStockSectionLossSet::SetOf(const TTab& tab, int noId) const {
             .StockCode = code};
 }
 
-void TfrmStockSectionLossSet::Reload(TTab& tab) {
+TStockRiskSet TfrmStockSectionLossSet::ChosenSet(const TTab& tab) const {
     TStockRiskSet set = SetOf(tab, -1);
     if (set.ExchangeType.empty())
         set.ExchangeType = tab.Exchange.GetAsString();
-    tab.Loss.LoadThresholds(set);
-    tab.Profit.LoadThresholds(set);
+    return set;
+}
+
+void TfrmStockSectionLossSet::Reload(TTab& tab) {
+    tab.Shown = ChosenSet(tab);
+    tab.Loss.LoadThresholds(*tab.Shown);
+    tab.Profit.LoadThresholds(*tab.Shown);
+}
+
+void TfrmStockSectionLossSet::ReloadIfChanged(TTab& tab) {
+    // What the opener chooses before the dialog shows is read once it does.
+    if (Showing() && (!tab.Shown || *tab.Shown != ChosenSet(tab)))
+        Reload(tab);
+}
+
+/// A code that the chosen exchange does not hold would give a set that no holding uses.
+bool TfrmStockSectionLossSet::RequireStock(const TTab& tab) {
+    return RequireStockOf(tab.StockCode, tab.Exchange.GetAsString());
 }
 
 bool TfrmStockSectionLossSet::RequireHolder(const TTab& tab) {
@@ -217,7 +251,7 @@ bool TfrmStockSectionLossSet::RequireOfBaseDate(bool condition, std::string_view
 }
 
 void TfrmStockSectionLossSet::AddClick(const TTab& tab) {
-    if (!RequireHolder(tab) || !RequireBase() || !RequirePastBaseDate())
+    if (!RequireHolder(tab) || !RequireStock(tab) || !RequireBase() || !RequirePastBaseDate())
         return;
     std::vector<TRiskTier> tiers;
     if (FBaseDrift) {
@@ -231,13 +265,16 @@ void TfrmStockSectionLossSet::AddClick(const TTab& tab) {
     } else {
         tab.Loss.AppendTiers(tiers);
         tab.Profit.AppendTiers(tiers);
+        // Without a tier, saving is deleting: it is asked and reported as that.
+        if (tiers.empty())
+            return DeleteClick(tab, "没有输入阀值，确定要删除该阀值？");
     }
     if (ReportFailure({}, [&] { SetOf(tab, 0).Replace(tiers); }))
         Finish(tab.Info.Saved);
 }
 
-void TfrmStockSectionLossSet::DeleteClick(const TTab& tab) {
-    if (MessageDlg("确定要删除该阀值？", mtWarning, mbOKCancel) != mrOk || !RequireBase() ||
+void TfrmStockSectionLossSet::DeleteClick(const TTab& tab, std::string_view question) {
+    if (MessageDlg(question, mtWarning, mbOKCancel) != mrOk || !RequireBase() ||
         !RequireHolder(tab))
         return;
     if (ReportFailure({}, [&] { SetOf(tab, 0).Delete(); }))

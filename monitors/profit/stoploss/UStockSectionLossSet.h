@@ -35,6 +35,8 @@ private:
         TStaticText StockName;
         TTierGrid Loss, Profit;
         TKvBitBtn Add, Delete;
+        /// The set that the grids show.
+        std::optional<TStockRiskSet> Shown;
     };
 
     bool OfAccounts(const TTab& tab) const { return &tab == &FAccounts; }
@@ -43,6 +45,7 @@ private:
     void FillBoxes(TTab& tab);
     void BindEvents(TTab& tab);
     void BindAccountEvents();
+    void BindReloads(TTab& tab);
     static void FillStockTypes(TTab& tab);
     static void FillCodes(TTab& tab);
     static void ShowStockName(TTab& tab);
@@ -50,13 +53,18 @@ private:
 
     /// `noId` stands for an id that is not chosen.
     TStockRiskSet SetOf(const TTab& tab, int noId) const;
+    /// The set that the boxes and the code choose.
+    TStockRiskSet ChosenSet(const TTab& tab) const;
     void Reload(TTab& tab);
+    /// While the dialog shows, when the choice is another set than the grids show.
+    void ReloadIfChanged(TTab& tab);
     static bool RequireHolder(const TTab& tab);
+    static bool RequireStock(const TTab& tab);
     bool RequireBase();
     bool RequirePastBaseDate();
     bool RequireOfBaseDate(bool condition, std::string_view complaint);
     void AddClick(const TTab& tab);
-    void DeleteClick(const TTab& tab);
+    void DeleteClick(const TTab& tab, std::string_view question = "确定要删除该阀值？");
     void Finish(std::string_view success);
 
     const bool FBaseDrift;

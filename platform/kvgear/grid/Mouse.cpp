@@ -126,6 +126,8 @@ void TGridView::mouseReleaseEvent(QMouseEvent* event) {
 
 void TGridView::mouseDoubleClickEvent(QMouseEvent* event) {
     const THandlerScope scope;
+    if (FGrid.OnDblClick && event->button() == Qt::LeftButton && DoubleClickRow(event->pos()))
+        return;
     mousePressEvent(event);
     if (FDrag.Kind == TDrag::Resize) {
         // The column goes back to the width of its texts.
@@ -137,6 +139,27 @@ void TGridView::mouseDoubleClickEvent(QMouseEvent* event) {
         FDrag = {};
         FGrid.Dispatch(FGrid.OnDblClick);
     }
+}
+
+/// What a double-click opens acts on the row under the pointer, which is then the one selected:
+/// with Ctrl held, the second press would otherwise take back what the first one chose.
+bool TGridView::DoubleClickRow(QPoint point) {
+    TGridModel& model = Model();
+    const int row = point.y() >= RowsTop() ? model.Rows.RowAt(PositionAt(point.y())) : -1;
+    if (row < 0)
+        return false;
+    FDrag = {};
+    if (!TakeFocus())
+        return true;
+    if (const int column = ColumnAt(point.x()); column >= 0)
+        model.FocusedColumn = column;
+    const bool another = model.Rows.Selected() != std::vector{row};
+    model.Rows.SelectOnly(row);
+    viewport()->update();
+    if (another)
+        FGrid.Dispatch(FGrid.OnClick);
+    FGrid.Dispatch(FGrid.OnDblClick);
+    return true;
 }
 
 void TGridView::SortBy(int column) {

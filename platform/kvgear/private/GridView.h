@@ -106,6 +106,8 @@ private:
     int BorderAt(QPoint point) const;
     void PressHeader(QPoint point);
     void PressRow(const QMouseEvent& event);
+    /// Gives false where there is no row under the point.
+    bool DoubleClickRow(QPoint point);
     void DragHeader(QPoint point);
     void SortBy(int column);
 

@@ -103,6 +103,24 @@ TEST_F(GridTest, SelectsByMouseAndKeyboard) {
     EXPECT_THAT(Grid.SelectedRows(), ElementsAre(0));
 }
 
+TEST_F(GridTest, ADoubleClickActsOnTheRowUnderThePointerWhateverKeyIsHeld) {
+    FillHoldings();
+    std::string events;
+    Grid.OnClick = [&] { events += 'c'; };
+    Grid.OnDblClick = [&] {
+        events += Concat('d', IntToStr(Grid.FocusedRow()), ' ');
+        EXPECT_THAT(Grid.SelectedRows(), ElementsAre(Grid.FocusedRow()));
+    };
+    ClickRow(Grid, 0);
+    // The first click of the pair ticks row 2 and the second would untick it.
+    DoubleClickRow(Grid, 2, THeld::Ctrl);
+    // Here the first click unticks row 2, which the double-click must tick again.
+    ClickRow(Grid, 1, THeld::Ctrl);
+    DoubleClickRow(Grid, 2, THeld::Ctrl);
+    DoubleClickRow(Grid, 1, THeld::Shift);
+    EXPECT_EQ(events, "cccd2 cccd2 ccd1 ");
+}
+
 TEST_F(GridTest, AReadOnlyGridCannotBeOvertypedAndPassesItsKeysOn) {
     FillHoldings();
     std::vector<TKey> keys;
