@@ -5,7 +5,8 @@
 
 TThresholdBlock::TThresholdBlock(TComponent& form, TThresholdBlockInfo info)
     : Store(std::move(info.Store)), Edits(form, info.Rows, info.Style),
-      FWithoutSet(info.WithoutSet), FWithSeveral(info.WithSeveral), FBatching(info.Batching) {
+      FWithoutSet(info.WithoutSet), FWithSeveral(info.WithSeveral), FBatching(info.Batching),
+      FWithheld(std::move(info.Withheld)) {
     if (!info.BranchBox.empty())
         FBranches.emplace(&form, info.BranchBox);
     if (!info.ObjectBox.empty()) {
@@ -42,6 +43,13 @@ void TThresholdBlock::OfferProjectsByBranch(TFillProjects fill) {
 bool TThresholdBlock::Load() {
     FLoaded = Selection();
     const TStringList ids = ThresholdIds(FLoaded);
+    std::string withheld;
+    if (FWithheld) {
+        const bool checked = Withholds(withheld);
+        ShowWithheld(!withheld.empty());
+        if (!checked || !withheld.empty())
+            return checked;
+    }
     if (ids.size() > 1 && FWithSeveral == TWithSeveral::KeepShown)
         return true;
     if (FWithoutSet == TWithoutSet::ShowZeros)
@@ -61,7 +69,42 @@ bool TThresholdBlock::Load() {
 }
 
 bool TThresholdBlock::Save() {
-    return FollowSelection() && Store.Write(FLoaded, Edits.Values(), FBatching);
+    if (!FollowSelection())
+        return false;
+    // Asked again: another window may have changed the sets since they were loaded.
+    std::string withheld;
+    if (!Withholds(withheld))
+        return false;
+    if (!withheld.empty()) {
+        ShowWithheld(true);
+        ShowInformation(withheld);
+        return false;
+    }
+    // Edits that showed nothing hold nothing to write; they now show the owners' set.
+    if (FShowsWithheld) {
+        Load();
+        return false;
+    }
+    return Store.Write(FLoaded, Edits.Values(), FBatching);
+}
+
+bool TThresholdBlock::Withholds(std::string& why) const {
+    return !FWithheld || ReportFailure({}, [&] { why = FWithheld(Store, FLoaded); });
+}
+
+void TThresholdBlock::ShowWithheld(bool withheld) {
+    if (withheld == FShowsWithheld)
+        return;
+    FShowsWithheld = withheld;
+    for (TLevelEdit& level : Edits) {
+        if (withheld) {
+            level.Edit.SetText("");
+            level.ShowNote("另行设置");
+        } else {
+            level.Reset();
+        }
+        level.Edit.SetEnabled(!withheld);
+    }
 }
 
 std::string TThresholdBlock::Selection() const {

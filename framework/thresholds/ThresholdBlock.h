@@ -27,6 +27,9 @@ struct TThresholdBlockInfo {
     TWithoutSet WithoutSet = TWithoutSet::KeepShown;
     TWithSeveral WithSeveral = TWithSeveral::KeepShown;
     TBatching Batching = TBatching::OneForAll;
+    /// Why the sets of the ticked owners are kept elsewhere, in a form that these edits cannot
+    /// show; empty when they are not. The edits then show nothing, and a save is refused.
+    std::function<std::string(const TThresholdStore& store, std::string_view selection)> Withheld;
 };
 
 /// The level edits of one threshold set, kept in step with the choice of its owners.
@@ -55,10 +58,15 @@ public:
 private:
     std::string Selection() const;
     bool FollowSelection();
+    /// Whether the sets of the loaded owners are this block's to show and write.
+    bool Withholds(std::string& why) const;
+    void ShowWithheld(bool withheld);
 
     TWithoutSet FWithoutSet;
     TWithSeveral FWithSeveral;
     TBatching FBatching;
+    decltype(TThresholdBlockInfo::Withheld) FWithheld;
+    bool FShowsWithheld = false;
     std::optional<TKvComboBox> FBranches;
     std::optional<TKvCheckCombo> FObjects;
     /// The selection for which the edits were loaded.

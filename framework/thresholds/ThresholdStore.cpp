@@ -167,6 +167,11 @@ std::vector<TThresholdBand> TThresholdStore::ReadBands(std::string_view id) cons
     return bands;
 }
 
+bool TThresholdStore::Holds(std::string_view id) const {
+    const TReply reply = QuerySql(Concat(" select l_count = count(*) from", RowsOf(*this, id)));
+    return ReplyInt(reply.Front().Text("l_count")) > 0;
+}
+
 bool TThresholdStore::WriteBands(std::string_view id,
                                  const std::vector<TThresholdBand>& bands) const {
     return ReportFailure({}, [&] {

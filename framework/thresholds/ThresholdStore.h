@@ -84,6 +84,8 @@ struct TThresholdStore {
 
     /// In rising order of their segments; empty unless the rows make whole bands.
     std::vector<TThresholdBand> ReadBands(std::string_view id) const;
+    /// Whether the owner has any row of the kind, whole sets or not.
+    bool Holds(std::string_view id) const;
     /// Replaces all bands of the owner, in one batch.
     bool WriteBands(std::string_view id, const std::vector<TThresholdBand>& bands) const;
 };

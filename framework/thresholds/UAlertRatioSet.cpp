@@ -77,6 +77,23 @@ void OfferObjects(TThresholdBlock& block, const TPageInfo& page, const TAlertSet
         });
 }
 
+/// The departments whose income rates the floating profit monitor judges by bands of the holding
+/// ratio: the five rows of one set would take the place of all their bands.
+std::string BandedBranches(const TThresholdStore& store, std::string_view selection) {
+    if (store.Kind != AlertKind::FloatProfitBands)
+        return {};
+    TStringList banded;
+    for (const std::string& id : ThresholdIds(selection)) {
+        const std::vector<TThresholdBand> bands = store.ReadBands(id);
+        if (bands.size() > 1 || (bands.size() == 1 && StrToFloat(bands.front().Segment) != 0))
+            banded.push_back(id);
+    }
+    if (banded.empty())
+        return {};
+    return Concat("部门", Join(banded, ","),
+                  "的股票收益率阀值按部门持仓比例分档设置，请在“股票浮动盈亏率预警”的阀值中修改！");
+}
+
 /// Which pages a kind is set on.
 int PageKindOf(int kind) {
     return kind == Profit || kind == Income ? kind : Ratios;
@@ -102,7 +119,9 @@ TfrmAlertRatioSet::TPage::TPage(TfrmAlertRatioSet& form, const TPageInfo& info)
                    .BranchBox = info.BranchBox,
                    .WithoutSet = TWithoutSet::ShowZeros,
                    .WithSeveral = TWithSeveral::Compare,
-                   .Batching = TBatching::PerIdTryingAll}) {
+                   .Batching = TBatching::PerIdTryingAll,
+                   .Withheld = &info.Level == &BranchLevel && info.Kind == Ratios ? &BandedBranches
+                                                                                  : nullptr}) {
     Sheet.SetContent(Block.Layout());
     if (info.Kind != Ratios)
         for (TLevelEdit& level : Block.Edits)

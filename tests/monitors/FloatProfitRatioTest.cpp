@@ -155,12 +155,19 @@ TEST_F(FloatProfitRatioTest, BandsAreCheckedAndThenSavedInOneBatch) {
     EXPECT_THAT(ShownColumn(Departments(window), "状态"), ElementsAre("警戒"));
 }
 
-TEST_F(FloatProfitRatioTest, AStrayRowLoadsNothingAndAnEmptyGridOnlyDeletes) {
+TEST_F(FloatProfitRatioTest, AStrayRowLoadsNothingAndAnEmptyGridDeletesOnlyWhenAsked) {
     GivenBands("(10, '[-1, -2, -3, -4, -5]'), (20, '[-1]')");
-    InBands(Open(662), [](TForm& dialog, TdxTreeList& bands) {
+    const std::string question = "表格中没有阀值，真的要删除该部门的全部浮盈率阀值设置吗？";
+    InBands(Open(662), [&](TForm& dialog, TdxTreeList& bands) {
         EXPECT_THAT(ShownColumn(bands, 1), testing::Each(""));
+        Answers = {mrNo};
+        Click(dialog, "btnSave");
+        EXPECT_THAT(TakeBoxes(), ElementsAre(question));
+        EXPECT_EQ(Stored(BandsOfOne), "-1,-2,-3,-4,-5,-1");
+        Click(dialog, "btnSave");
         Click(dialog, "btnSave");
     });
+    EXPECT_THAT(TakeBoxes(), ElementsAre(question, "删除预警阀值设置成功！", "请先输入阀值！"));
     EXPECT_EQ(Stored(BandsOfOne), "");
 }
 
@@ -188,6 +195,24 @@ TEST_F(FloatProfitRatioTest, WithoutTheHoldingRatioTheDialogKeepsOneBand) {
     });
     EXPECT_THAT(TakeBoxes(), ElementsAre("阀值设置成功！"));
     EXPECT_EQ(Stored("l_branch_id = 2 and en_seg_value = 50"), "-0.1,-0.5,-1,-2,-9");
+}
+
+TEST_F(FloatProfitRatioTest, WithOneBandShownASaveKeepsTheOthers) {
+    const std::string others = Stored(BandsOfOne + std::string(" and en_seg_value > 5"));
+    InDialog(Open(662), "btnAlertSet", [&](TForm& dialog) {
+        Choose(dialog, "cbxBranch1", "1");
+        const TdxTreeList& bands = Grid(dialog, "sgdBranch");
+        EXPECT_THAT(ShownRow(bands, 0), ElementsAre("-4", "-8", "-12", "-16", "-20"));
+        TypeInCell(bands, 0, 1, "-5");
+        Click(dialog, "btnSave");
+        EXPECT_EQ(Stored(BandsOfOne), "-5,-8,-12,-16,-20," + others);
+        for (int column = 1; column <= 5; ++column)
+            TypeInCell(bands, 0, column, "");
+        Click(dialog, "btnSave");
+    });
+    EXPECT_THAT(TakeBoxes(), ElementsAre("阀值设置成功！", "阀值设置成功！"));
+    EXPECT_EQ(others, "-3,-6,-9,-12,-15,-2,-4,-6,-8,-10");
+    EXPECT_EQ(Stored(BandsOfOne), others) << "the band shown was emptied, and it alone is gone";
 }
 
 TEST_F(FloatProfitRatioTest, ProjectsAndAccountsAreSavedOneByOneUntilAFailure) {

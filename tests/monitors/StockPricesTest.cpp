@@ -223,7 +223,7 @@ TEST_F(StockPricesTest, EachPageOfTheCirculationThresholdsWritesItsOwnObjects) {
         const TStringList others = RowsBut(own);
         InDialog(window, "KvBitBtn2", [&](TForm& dialog) {
             TurnTo(dialog, it.Page);
-            EXPECT_EQ(ShownLevels(dialog, it.Edits, 4), "0.3,0.5,1,2");
+            EXPECT_EQ(ShownLevels(dialog, it.Edits, 4), "1,2,3,5");
             Tick(dialog, it.Box, it.Id);
             TypeLevels(dialog, it.Edits, {"5", "6", "7", "8"});
             Click(dialog, "btnSave");
@@ -234,6 +234,21 @@ TEST_F(StockPricesTest, EachPageOfTheCirculationThresholdsWritesItsOwnObjects) {
     }
     Click(window, "btnQuery");
     EXPECT_THAT(RowColors(Grid(window, "dxlGroup")), testing::Each(clBlack));
+}
+
+TEST_F(StockPricesTest, TheBooksCirculationThresholdsAreWholeNumbersThatTheRowsSpreadOver) {
+    TForm& window = Open(646);
+    Click(window, "btnQuery");
+    EXPECT_THAT(ShownColumn(Grid(window, "dxlGroup"), "状态"),
+                ElementsAre("严重关注", "正常", "正常", "关注"));
+    const std::string defaults = Stored("l_key = 4 and l_workgroup_id = 0");
+    InDialog(window, "KvBitBtn2", [&](TForm& dialog) {
+        const TStringList shown = Split(ShownLevels(dialog, "kvedtRatio#Group", 4), ',');
+        TypeLevels(dialog, "kvedtRatio#Group", shown);
+        Click(dialog, "btnSave");
+    });
+    EXPECT_THAT(TakeBoxes(), ElementsAre("阀值设置成功！"));
+    EXPECT_EQ(Stored("l_key = 4 and l_workgroup_id = 0"), defaults);
 }
 
 TEST_F(StockPricesTest, StatisticsAreAskedStockByStock) {

@@ -8,6 +8,7 @@
 #include "services/reference/OperatorScope.h"
 
 #include <algorithm>
+#include <span>
 
 namespace {
 
@@ -31,8 +32,8 @@ TThresholdBlockInfo RatiosOf(const TObjectLevel& level, std::string_view edits,
             .Batching = TBatching::PerIdUntilFailure};
 }
 
-/// The bands of the rows that are not wholly empty, an empty cell counting as 0. Nothing when a
-/// cell holds no number, which the operator is told.
+/// The bands of the rows whose shown cells are not all empty, an empty cell counting as 0. Nothing
+/// when a cell holds no number, which the operator is told.
 std::optional<std::vector<TThresholdBand>> BandsIn(const TdxTreeList& grid) {
     std::vector<TThresholdBand> bands;
     for (int row = 0; row < grid.Count(); ++row) {
@@ -45,7 +46,8 @@ std::optional<std::vector<TThresholdBand>> BandsIn(const TdxTreeList& grid) {
                                                     "”的内容“", cell, "”不是有效的数字！")))
                 return std::nullopt;
             numbers.push_back(FormatFixed(*number, 2));
-            used |= !cell.empty();
+            // A hidden holding ratio is what was stored; it alone asks for no band.
+            used |= !cell.empty() && grid.ColumnAt(column).Visible;
         }
         if (used)
             bands.push_back({numbers.front(), {numbers.begin() + 1, numbers.end()}});
@@ -131,10 +133,14 @@ void TfrmFloatProfitRatioSet::LoadThresholds() {
 void TfrmFloatProfitRatioSet::LoadBranchGrid() {
     std::vector<TThresholdBand> bands;
     FBandsRead = ReportFailure({}, [&] { bands = StoreOf(BranchLevel).ReadBands(BranchId()); });
+    // With more bands than the dialog can hold, the grid shows none of them.
+    const std::ptrdiff_t shown = std::ssize(bands) <= MostBands
+                                     ? std::min<std::ptrdiff_t>(std::ssize(bands), FBandCount)
+                                     : 0;
     TStringList lines;
-    if (std::ssize(bands) <= MostBands)
-        for (const TThresholdBand& band : bands)
-            lines.push_back(Concat(band.Segment, "|", Join(band.Thresholds, "|")));
+    for (const TThresholdBand& band : std::span(bands).first(static_cast<std::size_t>(shown)))
+        lines.push_back(Concat(band.Segment, "|", Join(band.Thresholds, "|")));
+    FUnshown.assign(bands.begin() + shown, bands.end());
     lines.resize(FBandCount);
     sgdBranch.ClearMyItems();
     sgdBranch.AddMyItems(std::move(lines));
@@ -145,19 +151,41 @@ std::string TfrmFloatProfitRatioSet::BranchId() const {
 }
 
 void TfrmFloatProfitRatioSet::btnSaveClick() {
+    if (TabSheet1.Active())
+        return SaveBranchBands();
     TThresholdBlock& ratios = TabSheet2.Active() ? FProjectRatios : FGroupRatios;
-    if (TabSheet1.Active() ? SaveBranchBands() : ratios.Save())
+    if (ratios.Save())
         ShowInformation(ThresholdsSaved, mbYes);
 }
 
-/// An empty grid deletes the department's bands, which is not reported as a setting.
-bool TfrmFloatProfitRatioSet::SaveBranchBands() {
-    const auto bands = BandsIn(sgdBranch);
+/// The bands of the grid take the place of those that it shows; the others stay as they are.
+void TfrmFloatProfitRatioSet::SaveBranchBands() {
+    auto bands = BandsIn(sgdBranch);
     // A grid that a failed read has left empty is no wish to delete anything.
-    if (bands && bands->empty() && !FBandsRead) {
-        LoadBranchGrid();
-        return false;
-    }
-    return bands && RequireOrder(*bands) && RequireDistinct(*bands) &&
-           StoreOf(BranchLevel).WriteBands(BranchId(), *bands) && !bands->empty();
+    if (bands && bands->empty() && !FBandsRead)
+        return LoadBranchGrid();
+    if (!bands || !RequireOrder(*bands))
+        return;
+    bands->insert(bands->end(), FUnshown.begin(), FUnshown.end());
+    if (!RequireDistinct(*bands))
+        return;
+    if (bands->empty())
+        return DeleteBranchBands();
+    if (StoreOf(BranchLevel).WriteBands(BranchId(), *bands))
+        ShowInformation(ThresholdsSaved, mbYes);
+}
+
+/// An empty grid deletes the department's thresholds, once the operator has agreed.
+void TfrmFloatProfitRatioSet::DeleteBranchBands() {
+    const TThresholdStore store = StoreOf(BranchLevel);
+    bool held = false;
+    if (!ReportFailure({}, [&] { held = store.Holds(BranchId()); }))
+        return;
+    if (!held)
+        return ShowInformation("请先输入阀值！", mbYes);
+    if (!Confirm("表格中没有阀值，真的要删除该部门的全部浮盈率阀值设置吗？") ||
+        !store.WriteBands(BranchId(), {}))
+        return;
+    FUnshown.clear();
+    ShowInformation("删除预警阀值设置成功！", mbYes);
 }

@@ -20,7 +20,8 @@ private:
     void LoadBranchGrid();
     std::string BranchId() const;
     void btnSaveClick();
-    bool SaveBranchBands();
+    void SaveBranchBands();
+    void DeleteBranchBands();
 
     TPageControl pagcMain{this, "pagcMain"};
     TTabSheet TabSheet1{this, "TabSheet1", pagcMain, "部门浮盈率阀值"};
@@ -36,4 +37,6 @@ private:
 
     const int FBandCount;
     bool FBandsRead = false;
+    /// The stored bands that the grid has no row for; a save keeps them.
+    std::vector<TThresholdBand> FUnshown;
 };

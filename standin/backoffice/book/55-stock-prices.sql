@@ -1,9 +1,9 @@
 -- The monitors of circulating shares, price rise and amplitude, and the statistics of a stock.
 
 insert into thresholdsets values
-    (4,  'account',    0, 0.3, 0.5, 1, 2, null), -- share of the circulating shares
-    (4,  'project',    0, 0.3, 0.5, 1, 2, null),
-    (4,  'department', 0, 0.3, 0.5, 1, 2, null),
+    (4,  'account',    0, 1, 2, 3, 5, null),     -- share of the circulating shares
+    (4,  'project',    0, 1, 2, 3, 5, null),
+    (4,  'department', 0, 1, 2, 3, 5, null),
     (6,  'global',     0, 1, 3, 6, 10, null),    -- price rise
     (14, 'global',     0, 8, 10, 12, 15, null);  -- amplitude
 

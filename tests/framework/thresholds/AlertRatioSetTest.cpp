@@ -100,3 +100,39 @@ TEST_F(AlertRatioSetTest, AmountsHavePagesAndLimitsOfTheirOwn) {
 }
 
 } // namespace
+
+TEST_F(AlertRatioSetTest, ADepartmentsBandsOfTheIncomeRateAreLeftToTheirOwnMonitor) {
+    const std::string bands = "l_key = 10 and l_branch_id in (1, 2)";
+    const std::string stored = Stored(bands);
+    const std::string refusal = "部门1,2的股票收益率阀值按部门持仓比例分档设置，"
+                                "请在“股票浮动盈亏率预警”的阀值中修改！";
+    InRatioSet({.KindList = "2,10,", .CallerMenuId = 642}, [&](TForm& form) {
+        Choose(form, "cboKey", "10");
+        TurnTo(form, "TabSheet3");
+        Tick(form, "cboBranch1", "1,2");
+        Press("Tab");
+        EXPECT_EQ(ShownLevels(form, "kvedtRatio#Branch"), ",,,,");
+        EXPECT_FALSE(Find(form, "kvedtRatio1Branch").Enabled());
+        Click(form, "btnSave");
+        EXPECT_THAT(TakeBoxes(), ElementsAre(refusal));
+
+        Choose(form, "cboKey", "2");
+        TypeLevels(form, "kvedtRatio#Branch", {"-1", "-2", "-3", "-4", "-5"});
+        Click(form, "btnSave");
+        EXPECT_THAT(TakeBoxes(), ElementsAre("阀值设置成功！")) << "other kinds are plain sets";
+
+        Choose(form, "cboKey", "10");
+        Tick(form, "cboBranch1", "3");
+        Press("Tab");
+        EXPECT_EQ(ShownLevels(form, "kvedtRatio#Branch"), ",,,,") << "one band, of 50%";
+        Tick(form, "cboBranch1", "");
+        Press("Tab");
+        EXPECT_EQ(ShownLevels(form, "kvedtRatio#Branch"), "-3.00,-6.00,-10.00,-15.00,-20.00");
+        TypeLevels(form, "kvedtRatio#Branch", {"-1", "-2", "-3", "-4", "-5"});
+        Click(form, "btnSave");
+        EXPECT_THAT(TakeBoxes(), ElementsAre("阀值设置成功！"));
+    });
+    EXPECT_EQ(Stored(bands), stored);
+    EXPECT_EQ(Stored("l_key = 2 and l_branch_id = 1"), "-1,-2,-3,-4,-5");
+    EXPECT_EQ(Stored("l_key = 10 and l_branch_id = 0"), "-1,-2,-3,-4,-5");
+}
