@@ -25,6 +25,17 @@ std::string RemoveCommas(std::string_view text) {
     return ReplaceAll(text, ",", "");
 }
 
+int DecimalsOf(std::string_view figure) {
+    figure = TrimView(figure);
+    const std::size_t point = figure.find('.');
+    if (point == std::string_view::npos)
+        return 0;
+    std::string_view decimals = figure.substr(point + 1);
+    while (!decimals.empty() && decimals.back() == '0')
+        decimals.remove_suffix(1);
+    return static_cast<int>(decimals.size());
+}
+
 std::string RemovePercent(std::string_view text) {
     if (!Contains(text, "%"))
         return std::string(text);

@@ -13,5 +13,7 @@ std::string StrAsComma(std::string_view number);
 std::string TruncAsComma(double number);
 
 std::string RemoveCommas(std::string_view text);
+/// The decimals that a typed figure needs: those after its point, less the zeros that end them.
+int DecimalsOf(std::string_view figure);
 /// A text that holds "%" loses the first one and its commas; any other stays as it is.
 std::string RemovePercent(std::string_view text);

@@ -123,7 +123,8 @@ TEST_F(FloatProfitRatioTest, BandsAreCheckedAndThenSavedInOneBatch) {
             const char* Complaint;
         } faults[] = {
             {0, "5", "部门持仓比例自上向下依次递增！"},
-            {0, "10.004", "各行的部门持仓比例不能相同！"},
+            {0, "10.00", "各行的部门持仓比例不能相同！"},
+            {3, "-11.005", "第2行“警戒”的内容“-11.005”最多只能有2位小数！"},
             {2, "-3", "五档阀值自左向右依次递减！"},
             {5, "1);--", "第2行“客户通知”的内容“1);--”不是有效的数字！"},
         };
@@ -141,7 +142,7 @@ TEST_F(FloatProfitRatioTest, BandsAreCheckedAndThenSavedInOneBatch) {
         bands.SetLine(3, "");
         EXPECT_THAT(Client.Requests, IsEmpty());
 
-        bands.SetLine(1, "20|-5||-11.005|0|-25");
+        bands.SetLine(1, "20|-5||-11.01|0|-25");
         Client.AnswerOnce(6901, ServerError(1, "忙"));
         Click(dialog, "btnSave");
         EXPECT_EQ(Stored(BandsOfOne), before);

@@ -298,7 +298,12 @@ TEST_F(StockSectionLossTest, NoFailedWriteOrTypingSlipEndsInSuccess) {
         EXPECT_EQ(save(), "没有输入阀值，确定要删除该阀值？ after 0");
         Fill(dialog, "dxtlLoss2", 0, "止损比例", "1,5");
         EXPECT_EQ(save(), "止损比例必须是数字！ after 0");
+        TypeOver("1.5555");
+        EXPECT_EQ(save(), "止损比例最多只能有3位小数！ after 0");
         TypeOver("1.5");
+        Fill(dialog, "dxtlLoss2", 0, "设置值", "100000.456");
+        EXPECT_EQ(save(), "设置值最多只能有2位小数！ after 0");
+        TypeOver("");
         Fill(dialog, "dxtlProfit2", 0, "止盈比例", "9");
         Client.AnswerOnce(6861, ClientFailure("断线"));
         EXPECT_THAT(save(), testing::EndsWith("断线 after 1"));

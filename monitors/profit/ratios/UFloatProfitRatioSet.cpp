@@ -6,6 +6,7 @@
 #include "services/ModuleServices.h"
 #include "services/reference/Branches.h"
 #include "services/reference/OperatorScope.h"
+#include "services/utils/Figures.h"
 
 #include <algorithm>
 #include <span>
@@ -13,6 +14,8 @@
 namespace {
 
 constexpr int MostBands = 4;
+/// Of every figure that the dialog stores.
+constexpr int Decimals = 2;
 constexpr int ColumnWidth = 64;
 constexpr std::array Headers{"持仓比例%", "关注", "严重关注", "警戒", "严重警戒", "客户通知"};
 constexpr int ColumnCount = Headers.size();
@@ -25,7 +28,7 @@ TThresholdBlockInfo RatiosOf(const TObjectLevel& level, std::string_view edits,
                              std::string objectBox, std::string branchBox = {}) {
     return {.Store = StoreOf(level),
             .Rows = LevelRows(edits),
-            .Style = {.Decimals = 2, .Max = 10'000'000'000.01},
+            .Style = {.Decimals = Decimals, .Max = 10'000'000'000.01},
             .ObjectBox = std::move(objectBox),
             .BranchBox = std::move(branchBox),
             .WithoutSet = TWithoutSet::ShowZeros,
@@ -42,10 +45,12 @@ std::optional<std::vector<TThresholdBand>> BandsIn(const TdxTreeList& grid) {
         for (int column = 0; column < ColumnCount; ++column) {
             const std::string cell = Trim(grid.GetDisplayValue(row, column));
             const std::optional<double> number = TryStrToFloat(EmptyToZero(cell));
-            if (!Require(number.has_value(), Concat("第", IntToStr(row + 1), "行“", Headers[column],
-                                                    "”的内容“", cell, "”不是有效的数字！")))
+            const std::string where =
+                Concat("第", IntToStr(row + 1), "行“", Headers[column], "”的内容“", cell, "”");
+            if (!Require(number.has_value(), where + "不是有效的数字！") ||
+                !Require(DecimalsOf(cell) <= Decimals, where + "最多只能有2位小数！"))
                 return std::nullopt;
-            numbers.push_back(FormatFixed(*number, 2));
+            numbers.push_back(FormatFixed(*number, Decimals));
             // A hidden holding ratio is what was stored; it alone asks for no band.
             used |= !cell.empty() && grid.ColumnAt(column).Visible;
         }

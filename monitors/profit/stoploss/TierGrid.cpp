@@ -40,10 +40,18 @@ TTierGrid::TTierGrid(TComponent* owner, std::string name, TLimit side, TAlgorith
     SetShowGrid(true);
     LockHeader();
     OnEditValidate = [this](int, int column, const std::string& text) {
-        const bool acceptable = IsNumberOrBlank(TrimView(text));
-        if (!acceptable)
-            ShowWarning(ColumnAt(column).Caption + "必须是数字！");
-        return acceptable;
+        const std::string& caption = ColumnAt(column).Caption;
+        if (!IsNumberOrBlank(TrimView(text))) {
+            ShowWarning(caption + "必须是数字！");
+            return false;
+        }
+        // As many decimals as are stored: the bound has two, the percentages three.
+        const int decimals = column == 0 ? 2 : 3;
+        if (DecimalsOf(text) > decimals) {
+            ShowWarning(Concat(caption, "最多只能有", IntToStr(decimals), "位小数！"));
+            return false;
+        }
+        return true;
     };
     ShowLines({});
 }

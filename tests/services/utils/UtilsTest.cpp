@@ -57,6 +57,13 @@ TEST(Figures, GetTheirCommasAndLoseThem) {
     EXPECT_EQ(TruncAsComma(-9999999999.9), "-9,999,999,999");
     EXPECT_EQ(RemovePercent("1,2%3%"), "123%");
     EXPECT_EQ(RemovePercent("1,200"), "1,200");
+    for (const auto& [figure, decimals] : {std::pair{"12", 0},
+                                           {"12.", 0},
+                                           {"12.340", 2},
+                                           {" -0.125 ", 3},
+                                           {"1,234.5", 1},
+                                           {".0001", 4}})
+        EXPECT_EQ(DecimalsOf(figure), decimals) << figure;
 }
 
 TEST(Strings, PadToAWidthInGbkBytes) {
