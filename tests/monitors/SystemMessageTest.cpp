@@ -82,6 +82,24 @@ TEST_F(SystemMessageTest, ThePollRestsInTheDialogAndThenGoesOnWithItsConditions)
     EXPECT_EQ(Client.SentTo(6843).size(), 2u);
 }
 
+TEST_F(SystemMessageTest, UntilADayIsChosenThePollAsksForTodaysMessagesAlsoAfterMidnight) {
+    TForm& window = Open(669);
+    Type(window, "hedSecond", "0");
+    Press("Tab");
+    Time.Advance(14h);
+    Type(window, "hedSecond", "30");
+    Press("Tab");
+    Time.Advance(30s);
+    EXPECT_THAT(Asked(6843), HasSubstr("l_begin_date=20240618 l_end_date=20240618"));
+
+    InDialog(window, "btnQuery", [](TForm& dialog) {
+        Type(dialog, "hedBeginDate", "20240610");
+        Click(dialog, "btnOK");
+    });
+    Time.Advance(30s);
+    EXPECT_THAT(Asked(6843), HasSubstr("l_begin_date=20240610 l_end_date=20240618"));
+}
+
 TEST_F(SystemMessageTest, FailuresAreShownAndLeaveWindowAndRowsAsTheyAre) {
     Client.AnswerOnce(6843, ClientFailure("断线"));
     TForm& window = OpenAndQueryAll();

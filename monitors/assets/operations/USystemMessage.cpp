@@ -138,7 +138,6 @@ std::string FocusedValue(TMonitorGrid& grid, std::string_view field) {
 
 TfrmSystemMessage::TfrmSystemMessage(TComponent& owner)
     : TMonitorForm(owner, {"TfrmSystemMessage", "系统消息监控", 1340, 520}) {
-    FPeriod = {GetDate(), GetDate()};
     SetContent(PageControl1);
     tsSystemMessages.SetVisible(OpScope().HasMenuRight(MenuRight::AllSystemMessages));
     OpenOwnMessages();
@@ -156,25 +155,29 @@ void TfrmSystemMessage::OpenOwnMessages() {
     Timer1.OnTimer = [this] { Refresh(); };
 
     dxtlSystemMessage.Define(OwnColumns, Wrapped);
-    TfrmSystemMessageSet dialog(*this, FPeriod);
+    TfrmSystemMessageSet dialog(*this, Period());
     SaveWhileOpening([&] { dialog.StoreStates(); });
     QueryMessages(dxtlSystemMessage, OwnMessages, dialog.Conditions());
     hedSecondValidate();
 }
 
 void TfrmSystemMessage::DoRefresh() {
-    const TfrmSystemMessageSet unshown(*this, FPeriod);
+    const TfrmSystemMessageSet unshown(*this, Period());
     QueryMessages(dxtlSystemMessage, OwnMessages, unshown.Conditions());
 }
 
 void TfrmSystemMessage::btnQueryClick() {
     // Then the poll goes on, at the period that the edit shows: none or 0 leaves it no interval.
     const TTimerPause pause(Timer1);
-    TfrmSystemMessageSet dialog(Application(), FPeriod);
+    TfrmSystemMessageSet dialog(Application(), Period());
     if (dialog.ShowModal() != mrOk)
         return;
-    FPeriod = dialog.Period();
+    FChosenPeriod = dialog.Period();
     QueryMessages(dxtlSystemMessage, OwnMessages, dialog.Conditions());
+}
+
+TfrmSystemMessageSet::TPeriod TfrmSystemMessage::Period() const {
+    return FChosenPeriod.value_or(TfrmSystemMessageSet::TPeriod{GetDate(), GetDate()});
 }
 
 void TfrmSystemMessage::hedSecondValidate() {

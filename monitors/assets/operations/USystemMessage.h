@@ -3,6 +3,8 @@
 #include "framework/monitor/Monitor.h"
 #include "monitors/assets/operations/USystemMessageSet.h"
 
+#include <optional>
+
 /// The messages that the server has for this operator; and, for those with the right, all messages
 /// with their subscribers, for whom they can be cancelled.
 class TfrmSystemMessage : public TMonitorForm {
@@ -47,8 +49,10 @@ private:
     TKvBitBtn btnQry{this, "btnQry", "查询"};
     TKvBitBtn btnDel{this, "btnDel", "作废"};
 
-    /// Of the operator's own messages.
-    TfrmSystemMessageSet::TPeriod FPeriod;
+    /// Of the operator's own messages: the one last confirmed in the dialog, or else today's,
+    /// which moves on with the clock, so that a window left open overnight polls the new day.
+    TfrmSystemMessageSet::TPeriod Period() const;
+    std::optional<TfrmSystemMessageSet::TPeriod> FChosenPeriod;
     /// The one of the two system grids that the focus left last: "作废" acts on its row.
     TMonitorGrid* FGridInFocus = nullptr;
     /// The row of the message whose subscribers were last asked for.
