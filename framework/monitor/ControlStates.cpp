@@ -101,6 +101,7 @@ std::vector<TRule> MakeRules() {
         Number<TKvComboBox>("ITEMINDEX", "0", &TKvComboBox::ItemIndex, &TKvComboBox::SetItemIndex);
     const auto value =
         Property<TKvComboBox>("", "", &TKvComboBox::GetAsString, &TKvComboBox::SelectValueOrFirst);
+    const auto code = Quiet(Text<TKvStockInput>(), &TKvStockInput::OnChange);
     const auto tag = Number<TComponent>("", "0", &TComponent::Tag,
                                         [](TComponent& it, int number) { it.Tag = number; });
     // clang-format off
@@ -109,6 +110,7 @@ std::vector<TRule> MakeRules() {
         {Is<TKvCheckCombo>, {ticks, enabled},        ticks},
         {Is<TKvCheckBox>,   {quietChecked, enabled}, quietChecked},
         {Is<TKvComboBox>,   {index, enabled},        value},
+        {Is<TKvStockInput>, {},                      code},
         {Is<TSpeedButton>,  {enabled},               tag},
         {IsCheckingItem,    {itemChecked},           itemChecked},
         {Is<TCheckBox>,     {checked},               checked},
@@ -224,4 +226,33 @@ void RestoreControlStatesFromIni(int menuId, TComponent& form, std::string_view 
 
 bool HasControlStatesInIni(int menuId, const TComponent& form) {
     return TIniFile(GetIniFileName()).SectionExists(IniSectionOf(menuId, form));
+}
+
+TControlSnapshot::TControlSnapshot(TComponent& form, std::string_view classFilter) {
+    ForEachControl(form, classFilter, [this](TComponent& control, const TRule& rule) {
+        if (!rule.InIni)
+            return;
+        auto* list = dynamic_cast<TKvItemsControl*>(&control);
+        FSteps.push_back([&control, list, set = rule.InIni->Set, value = rule.InIni->Get(control),
+                          items = list ? list->Items() : TStringList{}] {
+            // The items first: a choice is made among them.
+            if (list && list->Items() != items)
+                list->SetItems(items);
+            set(control, value);
+        });
+    });
+}
+
+void TControlSnapshot::PutBack() const {
+    for (const TNotifyEvent& step : FSteps)
+        step();
+}
+
+TModalResult ShowConditions(TForm& dialog) {
+    const TControlSnapshot confirmed(
+        dialog, "TKVEDIT|TKVCHECKCOMBO|TKVCOMBOBOX|TKVCHECKBOX|TCHECKBOX|TKVSTOCKINPUT");
+    const TModalResult result = dialog.ShowModal();
+    if (result != mrOk)
+        confirmed.PutBack();
+    return result;
 }

@@ -5,6 +5,7 @@
 // The controls that take part are those that the form owns and whose upper-case class name occurs
 // in the filter, such as "TKVEDIT|TKVCHECKCOMBO". An empty filter means "TKVCHECKBOX".
 
+#include "platform/forms/Boxes.h"
 #include "platform/forms/Component.h"
 
 #include <string_view>
@@ -33,3 +34,19 @@ void SaveControlStatesToIni(int menuId, TComponent& form, std::string_view class
 /// A control with nothing stored is emptied, unticked or set to its first item.
 void RestoreControlStatesFromIni(int menuId, TComponent& form, std::string_view classFilter);
 bool HasControlStatesInIni(int menuId, const TComponent& form);
+
+/// What the controls of a form offer and hold at one moment, each as its ini file keeps it.
+class TControlSnapshot {
+public:
+    TControlSnapshot(TComponent& form, std::string_view classFilter);
+
+    /// Without running the controls' handlers.
+    void PutBack() const;
+
+private:
+    std::vector<TNotifyEvent> FSteps;
+};
+
+/// Shows a dialog of conditions that its window keeps and reads. Anything but its OK puts back
+/// what the dialog held as it opened, the conditions last confirmed: "取消" changes nothing.
+TModalResult ShowConditions(TForm& dialog);

@@ -89,3 +89,26 @@ TEST_F(BondFloatTest, ACodeOfAnotherTypeIsRefusedAndABandForAllChangesTheColours
                        "en_estimate_float=3.000 en_float_percent=2 l_same=1");
     EXPECT_THAT(RowColors(Bonds(window)), testing::Each(clBlack));
 }
+
+TEST_F(BondFloatTest, AFailedSaveKeepsTheDialogWithItsInputAndTheMonitorWaits) {
+    TForm& window = Open(667);
+    Click(window, "btnQuery");
+    const std::size_t queries = Client.SentTo(6841).size();
+    InDialog(window, "btnSet", [&](TForm& dialog) {
+        Client.AnswerOnce(6842, ServerError(3, "忙"));
+        Type(dialog, "hedFloatPercent", "2");
+        Click(dialog, "btnSave");
+        EXPECT_THAT(TakeBoxes(), ElementsAre("忙[3]"));
+        EXPECT_TRUE(dialog.Showing());
+        EXPECT_EQ(Find<TKvEdit>(dialog, "hedFloatPercent").Text(), "2");
+        EXPECT_EQ(Client.SentTo(6841).size(), queries);
+
+        Click(dialog, "btnSave");
+        EXPECT_FALSE(dialog.Showing());
+    });
+    EXPECT_THAT(Saved(), HasSubstr("en_float_percent=2"));
+    EXPECT_EQ(Client.SentTo(6841).size(), queries + 1);
+
+    InDialog(window, "btnSet", [](TForm&) {});
+    EXPECT_EQ(Client.SentTo(6841).size(), queries + 1) << "取消 leaves the rows as they are";
+}

@@ -135,3 +135,42 @@ TEST_F(QuotedRepurchaseTest, EachWindowHasItsOwnConditionsAndTheyAreStored) {
         EXPECT_EQ(Find<TEdit>(dialog, "edtDateEnd").Text(), "20240617");
     });
 }
+
+TEST_F(QuotedRepurchaseTest, LeavingTheConditionsWithoutOkKeepsThoseLastConfirmed) {
+    TForm* window = &Open(690);
+    const auto sent = [&] { return Join(FieldsAfterHead(Client.Last(6730)), " "); };
+    InDialog(*window, "hbtnCondition", [](TForm& dialog) {
+        Tick(dialog, "cboProject", "21");
+        Tick(dialog, "cboGroup", "201");
+        Type(dialog, "edtDate", "20240603");
+        Press("Tab");
+        Click(dialog, "btnOk");
+    });
+    const std::string confirmed = sent();
+    EXPECT_THAT(confirmed, HasSubstr("l_start_date=20240603 l_end_date=20240616"));
+
+    for (const bool escape : {false, true}) {
+        InDialog(*window, "hbtnCondition", [&](TForm& dialog) {
+            Tick(dialog, "cboProject", "11");
+            Press("Tab");
+            Tick(dialog, "cboGroup", "101");
+            Type(dialog, "stk1", "009201");
+            Type(dialog, "edtDateEnd", "20240610");
+            if (escape)
+                Press("Esc");
+            else
+                Click(dialog, "btnCancel");
+        });
+        Click(*window, "hbtnPopulate");
+        EXPECT_EQ(sent(), confirmed) << (escape ? "Esc" : "取消");
+    }
+    InDialog(*window, "hbtnCondition", [](TForm& dialog) {
+        EXPECT_EQ(Find<TKvCheckCombo>(dialog, "cboGroup").Items().size(), 2u)
+            << "the accounts offered are those of the projects ticked";
+    });
+
+    Close(*window);
+    window = &Open(690);
+    Click(*window, "hbtnPopulate");
+    EXPECT_EQ(sent(), confirmed) << "what is stored is what was confirmed";
+}

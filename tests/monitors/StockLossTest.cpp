@@ -441,19 +441,32 @@ TEST_F(StockLossTest, TheDialogSendsTheIdsOfItsPage) {
         save("tsStock",
              [](TForm& dialog) { EXPECT_FALSE(OnView(Find(dialog, "edtAlertLossPercent"))); }),
         "1,1,1,609101,0.000,5,0,11,101,0,0.000,0.000,0,0,3,0,-1,0");
-    EXPECT_THAT(save("tsStock", [](TForm& dialog) { Focus(dialog, "cboProject"); }),
-                HasSubstr(",5,0,0,101,"));
+    EXPECT_THAT(save("tsStock",
+                     [](TForm& dialog) {
+                         Focus(dialog, "cboProject");
+                         Focus(dialog, "cboWorkgroup");
+                     }),
+                HasSubstr(",5,0,11,101,"))
+        << "passing through the boxes keeps the row's project and account";
     EXPECT_EQ(
         save("tsBranchStockLoss", [](TForm& dialog) { Type(dialog, "hedtBranchCode", "169303"); }),
         "1,2,3,169303,,,,-3,-3,,,,,0,,,-1,3");
     EXPECT_EQ(save("tsAssetGroupStock", [](TForm&) {}), "-1,0,,,0,,0,-1,-1,0,0,0,0,0,0,0,51,1");
 
     Client.Requests.clear();
-    Client.Answer(6836, ServerError(9, "拒绝"));
-    EXPECT_EQ(save("tsAssetGroupStock", [](TForm&) {}),
-              "-1,1,1,609101,0,5,0,-1,-1,0,0,0,0,0,0,0,51,1");
-    EXPECT_THAT(TakeBoxes(), ElementsAre("拒绝"));
-    EXPECT_EQ(Client.SentTo(6835).size(), 1u) << "the dialog closes, and the monitor queries";
+    Client.AnswerOnce(6836, ServerError(9, "拒绝"));
+    InDialog(window, "btnSet", [&](TForm& dialog) {
+        Type(dialog, "edtLossPercent2", "6");
+        Click(dialog, "btnSave");
+        EXPECT_THAT(TakeBoxes(), ElementsAre("拒绝"));
+        EXPECT_TRUE(dialog.Showing());
+        EXPECT_THAT(Client.SentTo(6835), IsEmpty()) << "the monitor waits for a good save";
+        Click(dialog, "btnSave");
+        EXPECT_FALSE(dialog.Showing());
+    });
+    const std::string typed = "-1,1,1,609101,0,6,0,-1,-1,0,0,0,0,0,0,0,51,1";
+    EXPECT_THAT(Saved(), ElementsAre(typed, typed));
+    EXPECT_EQ(Client.SentTo(6835).size(), 1u);
 }
 
 TEST_F(StockLossTest, BothFormatsAreImportedRowByRow) {

@@ -115,6 +115,37 @@ TEST_F(StockSectionLossTest, TheDialogOfARowShowsTheSetOfItsSecurity) {
     expectTiers(Projects(window), "dxtlLoss1", {"12"});
 }
 
+TEST_F(StockSectionLossTest, PassingThroughTheBoxesKeepsWhatIsChosenInThem) {
+    TForm& window = Open(679);
+    InDialog(window, "btnSet", [&](TForm& dialog) {
+        const auto chosen = [&] {
+            return Concat(Find<TKvComboBox>(dialog, "kvcmbProject2").GetAsString(), ",",
+                          Find<TKvComboBox>(dialog, "kvcmbWorkgroup2").GetAsString());
+        };
+        TurnTo(dialog, "tabtsGroupSections");
+        Choose(dialog, "kvcmbBranch2", "1");
+        Choose(dialog, "kvcmbProject2", "12");
+        Choose(dialog, "kvcmbWorkgroup2", "105");
+        for (const char* box : {"kvcmbExg2", "kvcmbProject2", "kvcmbWorkgroup2", "kvcmbProject2"})
+            Focus(dialog, box);
+        EXPECT_EQ(chosen(), "12,105");
+        Fill(dialog, "dxtlLoss2", 0, "止损比例", "7");
+        Click(dialog, "kvbtnbtnAdd2");
+    });
+    EXPECT_THAT(TakeBoxes(), ElementsAre("添加账号层阀值成功！"));
+    EXPECT_THAT(Written(), testing::Each(StartsWith("4,1,12,105,")));
+
+    InDialog(window, "btnSet", [&](TForm& dialog) {
+        Choose(dialog, "kvcmbBranch1", "1");
+        Choose(dialog, "kvcmbProject1", "0");
+        Focus(dialog, "kvcmbExg1");
+        Focus(dialog, "kvcmbProject1");
+        EXPECT_EQ(Find<TKvComboBox>(dialog, "kvcmbProject1").GetAsString(), "0")
+            << "全部 stays on offer and chosen";
+        Close(dialog);
+    });
+}
+
 TEST_F(StockSectionLossTest, ASetWithoutAStockTypeIsReadBack) {
     TForm& window = Open(679);
     const auto chooseAccount = [](TForm& dialog) {

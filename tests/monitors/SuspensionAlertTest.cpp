@@ -124,3 +124,31 @@ TEST_F(SuspensionAlertTest, TheTimerRefreshesWhileItsBoxIsTickedAndRestsInTheThr
     Time.Advance(40s);
     EXPECT_EQ(Client.SentTo(6884).size(), 5u);
 }
+
+TEST_F(SuspensionAlertTest, LeavingTheConditionsWithoutOkKeepsThoseLastConfirmed) {
+    TForm* window = &Open(691);
+    InDialog(*window, "hbtnCondition", [](TForm& dialog) {
+        Tick(dialog, "hccmcboAssetGroup", "51");
+        Type(dialog, "hedDays", "9");
+        Click(dialog, "KvbtnSave");
+    });
+    const std::string confirmed = LastRequest();
+    EXPECT_THAT(confirmed, HasSubstr("vc_assetgroup_id=51 vc_exchange_type= vc_stock_code= "
+                                     "l_N_days=9 c_stop=3"));
+
+    InDialog(*window, "hbtnCondition", [](TForm& dialog) {
+        Tick(dialog, "hccmcboAssetGroup", "52");
+        Tick(dialog, "KvcboExchType", "2");
+        Choose(dialog, "KvcboStop", "0");
+        Type(dialog, "hedDays", "90");
+        Type(dialog, "KvedtInterCode", "009206");
+        Click(dialog, "BtnExit");
+    });
+    Click(*window, "hbtnPopulate");
+    EXPECT_EQ(LastRequest(), confirmed);
+
+    Close(*window);
+    window = &Open(691);
+    Click(*window, "hbtnPopulate");
+    EXPECT_EQ(LastRequest(), confirmed) << "what is stored is what was confirmed";
+}

@@ -124,6 +124,30 @@ TEST_F(ValueControlQueryTest, NeitherAnEmptyRecordNorAFailureIsReportedAsSaved) 
     EXPECT_EQ(Dates(window).Count(), 5);
 }
 
+TEST_F(ValueControlQueryTest, AFailedSaveKeepsTheDialogWithWhatWasTyped) {
+    TForm& window = Open(675);
+    const std::pair<const char*, const char*> cases[] = {
+        {"hbtnKvbtnMarginGroupAdd", "增加证券解禁日期成功"},
+        {"hbtnKvbtnMarginGroupModi", "修改证券解禁日期成功"},
+    };
+    for (const auto& [opener, success] : cases)
+        InDialog(window, opener, [&](TForm& dialog) {
+            Client.AnswerOnce(6901, ServerError(3, "忙"));
+            if (Find(dialog, "edtStockCode").Enabled())
+                Type(dialog, "edtStockCode", "609109");
+            Type(dialog, "edtTradeableDate", "20240707");
+            Type(dialog, "edtReserve", "新");
+            Click(dialog, "hbtnKvbtnSave");
+            EXPECT_THAT(TakeBoxes(), ElementsAre("忙"));
+            EXPECT_TRUE(dialog.Showing()) << opener;
+            EXPECT_EQ(Find<TEdit>(dialog, "edtReserve").Text(), "新");
+            Click(dialog, "hbtnKvbtnSave");
+            EXPECT_FALSE(dialog.Showing()) << opener;
+            EXPECT_THAT(TakeBoxes(), ElementsAre(success));
+        });
+    EXPECT_EQ(Records(window), "20240707新 20240202乙 20240101丙 20240101丁 20240303戊 20240707新");
+}
+
 TEST_F(ValueControlQueryTest, TheReportFollowsItsConditions) {
     Client.Answer(6782, ReplyLike("l_date=1 l_workgroup_id=2 vc_workgroup_name=甲 vc_stock_code=3 "
                                   "vc_stock_name=乙 l_total_amount=4000 l_tradeable_date=20240101 "

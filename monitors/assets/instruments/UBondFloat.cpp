@@ -134,6 +134,6 @@ void TfrmBondFloat::dxtlBondFloatClick() {
 }
 
 void TfrmBondFloat::btnSetClick() {
-    TfrmBondFloatSet(Application(), FSelected).ShowModal();
-    Refresh();
+    if (TfrmBondFloatSet(Application(), FSelected).ShowModal() == mrOk)
+        Refresh();
 }

@@ -76,8 +76,9 @@ void TfrmBondFloatSet::FollowScope(const TCheckBox& clicked, TCheckBox& other) {
 void TfrmBondFloatSet::btnSaveClick() {
     if (!Require(hcmbBranch.ItemIndex() >= 0, "请选择部门"))
         return;
-    ReportFailure({}, [this] { SetBondFloat(); });
-    Close(mrOk);
+    // A failed save has shown its box; what was typed stays for another try.
+    if (ReportFailure({}, [this] { SetBondFloat(); }))
+        Close(mrOk);
 }
 
 void TfrmBondFloatSet::SetBondFloat() const {

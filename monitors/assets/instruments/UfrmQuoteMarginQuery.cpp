@@ -1,5 +1,6 @@
 #include "monitors/assets/instruments/UfrmQuoteMarginQuery.h"
 
+#include "framework/monitor/ControlStates.h"
 #include "framework/thresholds/AlertSetOptions.h"
 #include "platform/system/Numbers.h"
 #include "services/reference/Dictionaries.h"
@@ -54,7 +55,7 @@ TfrmQuoteMarginQuery::TfrmQuoteMarginQuery(TMonitorForm& outer)
     });
     hbtnPopulate.OnClick = [this] { Refresh(); };
     hbtnCondition.OnClick = [this] {
-        if (FrmQuoteMarginSet.ShowModal() == mrOk)
+        if (ShowConditions(FrmQuoteMarginSet) == mrOk)
             QueryPledgedBonds();
     };
     hbtnAlertSet.OnClick = [this] {

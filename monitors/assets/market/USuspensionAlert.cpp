@@ -1,5 +1,6 @@
 #include "monitors/assets/market/USuspensionAlert.h"
 
+#include "framework/monitor/ControlStates.h"
 #include "framework/thresholds/AlertSetOptions.h"
 #include "platform/forms/Application.h"
 #include "platform/system/Lines.h"
@@ -58,7 +59,7 @@ TfrmSuspensionAlert::TfrmSuspensionAlert(TComponent& owner)
     dxStockStatus.Define(Columns, TWrappedGrid{.ColumnsVersion = 2});
 
     hbtnCondition.OnClick = [this] {
-        if (FrmStockCodeCondiction.ShowModal() == mrOk)
+        if (ShowConditions(FrmStockCodeCondiction) == mrOk)
             Refresh();
     };
     hbtnPopulate.OnClick = [this] { Refresh(); };

@@ -104,9 +104,9 @@ std::optional<TTradeableDate> TFrmValueControlQuery::CurrentRecord() {
 }
 
 void TFrmValueControlQuery::hbtnKvbtnMarginGroupAddClick() {
-    TFrmValueControlQuerySet dialog(Application());
-    if (dialog.ShowModal() == mrOk)
-        SaveTradeableDate("增加证券解禁日期成功", [&] { AddTradeableDate(dialog.Record()); });
+    TFrmValueControlQuerySet(Application(), [](const TTradeableDate& typed) {
+        return SaveTradeableDate("增加证券解禁日期成功", [&] { AddTradeableDate(typed); });
+    }).ShowModal();
     LoadTradeableDates();
 }
 
@@ -114,12 +114,11 @@ void TFrmValueControlQuery::hbtnKvbtnMarginGroupModiClick() {
     const auto record = CurrentRecord();
     if (!record)
         return;
-    TFrmValueControlQuerySet dialog(Application(), *record);
-    if (dialog.ShowModal() == mrOk) {
-        const TTradeableDate typed = dialog.Record();
-        SaveTradeableDate("修改证券解禁日期成功",
-                          [&] { ModifyTradeableDate(*record, typed.Date, typed.Remark); });
-    }
+    const auto save = [&](const TTradeableDate& typed) {
+        return SaveTradeableDate("修改证券解禁日期成功",
+                                 [&] { ModifyTradeableDate(*record, typed.Date, typed.Remark); });
+    };
+    TFrmValueControlQuerySet(Application(), save, *record).ShowModal();
     LoadTradeableDates();
 }
 

@@ -4,8 +4,8 @@
 #include "services/ModuleServices.h"
 #include "services/reference/OperatorScope.h"
 
-TFrmValueControlQuerySet::TFrmValueControlQuerySet(TComponent& owner)
-    : TForm(owner, {"TFrmValueControlQuerySet", "增加解禁日期", 360}) {
+TFrmValueControlQuerySet::TFrmValueControlQuerySet(TComponent& owner, TSave save)
+    : TForm(owner, {"TFrmValueControlQuerySet", "增加解禁日期", 360}), FSave(std::move(save)) {
     SetContent(Column{
         Fields{
             Row{"资金帐号", cboWorkgroup},
@@ -24,8 +24,9 @@ TFrmValueControlQuerySet::TFrmValueControlQuerySet(TComponent& owner)
     hbtnKvbtnSave.OnClick = [this] { hbtnKvbtnSaveClick(); };
 }
 
-TFrmValueControlQuerySet::TFrmValueControlQuerySet(TComponent& owner, const TTradeableDate& record)
-    : TFrmValueControlQuerySet(owner) {
+TFrmValueControlQuerySet::TFrmValueControlQuerySet(TComponent& owner, TSave save,
+                                                   const TTradeableDate& record)
+    : TFrmValueControlQuerySet(owner, std::move(save)) {
     FModified = record;
     SetCaption("修改解禁日期");
     cboWorkgroup.SelectValue(IntToStr(record.WorkgroupId));
@@ -53,7 +54,7 @@ void TFrmValueControlQuerySet::hbtnKvbtnSaveClick() {
     const bool hasKey =
         FModified ||
         (Require(cboWorkgroup.ItemIndex() >= 0, "请选择资金帐号", mbOK) && edtStockCode.Validate());
-    if (hasKey && edtTradeableDate.Validate() && RequireFreeDate())
+    if (hasKey && edtTradeableDate.Validate() && RequireFreeDate() && FSave(Record()))
         Close(mrOk);
 }
 

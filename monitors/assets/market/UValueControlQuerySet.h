@@ -3,13 +3,18 @@
 #include "framework/monitor/MonitorControls.h"
 #include "monitors/assets/market/TradeableDates.h"
 
-/// Asks for one unlock date.
+#include <functional>
+
+/// Asks for one unlock date, and closes once `save` has stored it. A failed save has said why,
+/// and leaves what was typed for another try.
 class TFrmValueControlQuerySet : public TForm {
 public:
+    using TSave = std::function<bool(const TTradeableDate&)>;
+
     /// For a new record.
-    explicit TFrmValueControlQuerySet(TComponent& owner);
+    TFrmValueControlQuerySet(TComponent& owner, TSave save);
     /// For the date and the remark of this one.
-    TFrmValueControlQuerySet(TComponent& owner, const TTradeableDate& record);
+    TFrmValueControlQuerySet(TComponent& owner, TSave save, const TTradeableDate& record);
 
     /// As it is to be stored.
     TTradeableDate Record() const;
@@ -27,6 +32,7 @@ private:
     TKvBitBtn hbtnKvbtnSave{this, "hbtnKvbtnSave", "确认(&O)", bkDefault};
     TButton btnBtnExit{this, "btnBtnExit", "取消(&C)", bkCancel};
 
+    const TSave FSave;
     /// Absent for a new record.
     std::optional<TTradeableDate> FModified;
 };

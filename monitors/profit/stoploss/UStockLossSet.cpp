@@ -1,6 +1,7 @@
 #include "monitors/profit/stoploss/UStockLossSet.h"
 
 #include "framework/monitor/MonitorControls.h"
+#include "monitors/profit/stoploss/ScopeLists.h"
 #include "services/Kvutilsx.h"
 #include "services/ModuleServices.h"
 #include "services/reference/AllStockCodes.h"
@@ -113,7 +114,11 @@ TfrmStockLossSet::TfrmStockLossSet(TComponent& owner, THolder holder)
     CloseImeOfControls(*this);
 
     FillSecurityBoxes();
-    btnSave.OnClick = [this] { Setting().Send(); };
+    // A failed save has shown its box; what was typed stays for another try.
+    btnSave.OnClick = [this] {
+        if (Setting().Send())
+            Close(mrOk);
+    };
 }
 
 Fields TfrmStockLossSet::AddHolderBoxes() {
@@ -132,18 +137,26 @@ Fields TfrmStockLossSet::AddHolderBoxes() {
         fields.Add(Row{"项目名称", FProject.emplace(this, FPage.Project)});
         OpScope().FillProjects(FProject->EditItems());
         FProject->OnEnter = [this] {
-            OpScope().FillBranchProjects(FProject->EditItems(), FBranch->GetAsInteger(),
-                                         TProjectMode::Granted, TSource::Active);
-            ChooseAll(*FProject);
+            RefillKeepingChoice(
+                *FProject,
+                [this] {
+                    OpScope().FillBranchProjects(FProject->EditItems(), FBranch->GetAsInteger(),
+                                                 TProjectMode::Granted, TSource::Active);
+                },
+                0);
         };
     }
     if (FPage.Account) {
         fields.Add(Row{"资金帐号", FAccount.emplace(this, FPage.Account)});
         OpScope().FillWorkgroups(FAccount->EditItems());
         FAccount->OnEnter = [this] {
-            OpScope().FillProjectWorkgroups(FAccount->EditItems(), FProject->GetAsInteger(),
-                                            {.Statuses = "1"});
-            ChooseAll(*FAccount);
+            RefillKeepingChoice(
+                *FAccount,
+                [this] {
+                    OpScope().FillProjectWorkgroups(FAccount->EditItems(), FProject->GetAsInteger(),
+                                                    {.Statuses = "1"});
+                },
+                0);
         };
     }
     return fields;

@@ -45,6 +45,6 @@ private:
     TStaticText FStockName;
     std::deque<TFigureEdit> FFigures;
     TLabel lblNote{this, "lblNote"};
-    TKvBitBtn btnSave{this, "btnSave", "确 定", bkOK};
+    TKvBitBtn btnSave{this, "btnSave", "确 定", bkDefault};
     TKvBitBtn btnCancel{this, "btnCancel", "取 消", bkCancel};
 };

@@ -89,13 +89,14 @@ void TfrmStockSectionLossSet::FillBoxes(TTab& tab) {
 }
 
 void TfrmStockSectionLossSet::BindEvents(TTab& tab) {
+    // Without a choice, the first project or account rather than all of them.
     tab.Project.OnEnter = [&] {
-        FillProjectsWithin(tab.Project, tab.Branch.GetAsString());
-        tab.Project.SetItemIndex(0);
-        if (OfAccounts(tab)) {
-            FillAccountsWithin(kvcmbWorkgroup2, tab.Branch.GetAsString());
-            kvcmbWorkgroup2.SetItemIndex(0);
-        }
+        RefillKeepingChoice(
+            tab.Project, [&] { FillProjectsWithin(tab.Project, tab.Branch.GetAsString()); }, 1);
+        if (OfAccounts(tab))
+            RefillKeepingChoice(
+                kvcmbWorkgroup2,
+                [&] { FillAccountsWithin(kvcmbWorkgroup2, tab.Branch.GetAsString()); }, 1);
     };
     tab.StockType.OnEnter = [&] { FillStockTypes(tab); };
     tab.StockCode.OnEnter = [&] {
@@ -124,9 +125,13 @@ void TfrmStockSectionLossSet::BindEvents(TTab& tab) {
 void TfrmStockSectionLossSet::BindAccountEvents() {
     kvcmbWorkgroup2.OnEnter = [this] {
         const std::string project = FAccounts.Project.GetAsString();
-        FillAccountsWithin(kvcmbWorkgroup2, FAccounts.Branch.GetAsString(),
-                           project == "0" ? "" : project);
-        kvcmbWorkgroup2.SetItemIndex(0);
+        RefillKeepingChoice(
+            kvcmbWorkgroup2,
+            [&] {
+                FillAccountsWithin(kvcmbWorkgroup2, FAccounts.Branch.GetAsString(),
+                                   project == "0" ? "" : project);
+            },
+            1);
     };
     FAccounts.StockCode.OnClick = [this] { Reload(FAccounts); };
 }
