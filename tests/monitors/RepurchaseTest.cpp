@@ -92,10 +92,12 @@ TEST_F(QuotedRepurchaseTest, RefreshListsEveryCouponWithinTheDays) {
                                                  "乙  B5\n\r乙  B0\n\r乙  B-2\n\r乙  B1.5\n\r"
                                                  "乙  B1\n\r乙  B5.0000\n\r"));
 
+    Time.Advance(12s); // the notice closes
     Client.Answer(6730, ServerError(3, "忙"));
     Click(window, "hbtnPopulate");
     EXPECT_THAT(TakeBoxes(), ElementsAre("查询库内质押券情况出错执行6730:[3]忙"));
     EXPECT_EQ(grid.Count(), 10);
+    EXPECT_THAT(NoticeTexts(window), IsEmpty()) << "the rows kept are those of the query before";
 }
 
 TEST_F(QuotedRepurchaseTest, EachWindowHasItsOwnConditionsAndTheyAreStored) {

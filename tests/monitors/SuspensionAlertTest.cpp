@@ -73,7 +73,7 @@ TEST_F(SuspensionAlertTest, WithNoGroupTickedTheOperatorSeesHisOwnGroupsAlone) {
     EXPECT_EQ(groupsShown(), std::pair(std::string("-1"), std::set<std::string>{}));
 }
 
-TEST_F(SuspensionAlertTest, TheNoticeListsFourRowsAsShownAlsoAfterAFailure) {
+TEST_F(SuspensionAlertTest, TheNoticeListsFourRowsAsShownButNoneThatAFailureLeft) {
     Reply({"status=-1", "vc_stock_code=B status=1", "vc_stock_code=C status=2",
            "vc_stock_code=D status=9", "vc_stock_code=E status=3", "vc_stock_code=F status=4",
            "vc_stock_code=G status=5"});
@@ -89,11 +89,16 @@ TEST_F(SuspensionAlertTest, TheNoticeListsFourRowsAsShownAlsoAfterAFailure) {
 
     Click(window, "hcbxMsnAlert");
     grid.SetSortedColumn({{ColumnOf(grid, "证券代码"), true}});
+    Click(window, "hbtnPopulate");
+    EXPECT_THAT(NoticeTexts(window), ElementsAre("以下证券状态已超过设置值：\n\r\n\r"
+                                                 "51  G\n\r51  F\n\r51  E\n\r51  C\n\r"));
+
+    Time.Advance(12s); // the notice closes
     Client.Answer(6884, ServerError(3, "忙"));
     Click(window, "hbtnPopulate");
     EXPECT_THAT(TakeBoxes(), ElementsAre(StartsWith("查询股票异常状态出错")));
-    EXPECT_THAT(NoticeTexts(window), ElementsAre("以下证券状态已超过设置值：\n\r\n\r"
-                                                 "51  G\n\r51  F\n\r51  E\n\r51  C\n\r"));
+    EXPECT_EQ(grid.Count(), 7);
+    EXPECT_THAT(NoticeTexts(window), IsEmpty()) << "the rows kept are those of the query before";
 }
 
 TEST_F(SuspensionAlertTest, AStatusWithDecimalsIsItsLevel) {

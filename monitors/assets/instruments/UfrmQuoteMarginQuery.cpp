@@ -79,18 +79,19 @@ void TfrmQuoteMarginQuery::DoAddColumns() {
 }
 
 void TfrmQuoteMarginQuery::DoRefresh() {
-    QueryPledgedBonds();
-    if (hcbxDeposeAlert.Checked())
+    // After a failure the grid keeps the rows before, which this refresh did not read.
+    if (QueryPledgedBonds() && hcbxDeposeAlert.Checked())
         AnnounceCoupons();
 }
 
-void TfrmQuoteMarginQuery::QueryPledgedBonds() {
+bool TfrmQuoteMarginQuery::QueryPledgedBonds() {
     Request request(PledgedBonds);
     FrmQuoteMarginSet.AddConditions(request.Head());
     request.Add("l_limit_days", hcbxBondLimitDays.Checked() ? hedDays.GetAsInteger() : 0);
-    dxtlQuoteMargin.Load([&] { return request.Call(); }, {.ErrorPrefix = "查询库内质押券情况出错",
-                                                          .OnFailure = TOnFailure::KeepRows,
-                                                          .Selection = TSelection::FirstRow});
+    return dxtlQuoteMargin.Load([&] { return request.Call(); },
+                                {.ErrorPrefix = "查询库内质押券情况出错",
+                                 .OnFailure = TOnFailure::KeepRows,
+                                 .Selection = TSelection::FirstRow});
 }
 
 void TfrmQuoteMarginQuery::AnnounceCoupons() {

@@ -11,7 +11,8 @@ public:
 private:
     void DoAddColumns();
     void DoRefresh() override;
-    void QueryPledgedBonds();
+    /// Whether the rows were read.
+    bool QueryPledgedBonds();
     void AnnounceCoupons();
 
     TMonitorGrid dxtlQuoteMargin{this, "dxtlQuoteMargin"};

@@ -81,9 +81,11 @@ TfrmSuspensionAlert::TfrmSuspensionAlert(TComponent& owner)
 }
 
 void TfrmSuspensionAlert::DoRefresh() {
-    dxStockStatus.Load([this] { return QueryStockStatus(); },
-                       {"查询股票异常状态出错", TOnFailure::KeepRows, TSelection::FirstRow});
-    if (!hcbxMsnAlert.Checked())
+    const bool loaded =
+        dxStockStatus.Load([this] { return QueryStockStatus(); },
+                           {"查询股票异常状态出错", TOnFailure::KeepRows, TSelection::FirstRow});
+    // After a failure the grid keeps the rows before, which this refresh did not read.
+    if (!loaded || !hcbxMsnAlert.Checked())
         return;
     if (const std::string entries = AlertText(); !entries.empty())
         PopForm.Announce("以下证券状态已超过设置值：", entries);
