@@ -1,8 +1,8 @@
 #include "framework/monitor/ObjectBoxes.h"
 
 #include "framework/monitor/MonitorForm.h"
-#include "services/reference/Branches.h"
 #include "services/reference/OperatorScope.h"
+#include "services/reference/Switches.h"
 
 template <class TBox>
 TObjectBoxes<TBox>::TObjectBoxes(TComponent* owner, const TObjectBoxNames& names)
@@ -39,10 +39,14 @@ template class TObjectBoxes<TKvCheckCombo>;
 template class TObjectBoxes<TKvComboBox>;
 
 void TObjectChoice::Fill() {
-    Branches().FillActiveBranches(Branch.EditItems());
-    Branch.SetItemIndex(0);
+    FillBranches();
     OpScope().FillWorkgroups(Account.EditItems());
     Account.SetItemIndex(0);
+}
+
+void TObjectChoice::FillBranches() {
+    OpScope().FillBranches(Branch.EditItems(), TBranchMode::GrantedAndOwn);
+    Branch.SetItemIndex(0);
 }
 
 void TObjectChoice::FillProjects() {
@@ -55,7 +59,10 @@ void TObjectChoice::FillProjects() {
 void TObjectChoice::FillAllProjects() {
     if (Branch.Items().empty())
         return;
-    Branches().FillProjects(Project.EditItems(), Branch.GetAsInteger());
+    // The switch that hides closed projects elsewhere hides them here too.
+    OpScope().FillBranchProjects(Project.EditItems(), Branch.GetAsInteger(), TProjectMode::Granted,
+                                 IsSwitchOn(Switch::ActiveProjectsOnly) ? TSource::Active
+                                                                        : TSource::All);
     Project.SetItemIndex(0);
 }
 

@@ -44,12 +44,14 @@ class TObjectChoice : public TObjectBoxes<TKvComboBox> {
 public:
     using TObjectBoxes::TObjectBoxes;
 
-    /// Offers the active departments and the operator's accounts, and chooses the first of each.
+    /// Offers the operator's departments and accounts, and chooses the first of each.
     void Fill();
+    /// Offers the operator's departments, his own among them, and chooses the first.
+    void FillBranches();
     /// Offers the operator's projects in the chosen department, and chooses the first. Does
     /// nothing while there are no departments or the project box is hidden or disabled.
     void FillProjects();
-    /// Likewise all projects of the department, and also while the project box is hidden.
+    /// Likewise, also while the project box is hidden, and with closed projects.
     void FillAllProjects();
     /// Whether an object of the level is chosen; if not, it asks the operator to choose one.
     bool RequireChoice(const TObjectLevel& level);

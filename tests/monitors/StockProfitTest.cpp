@@ -63,12 +63,24 @@ TEST_F(StockProfitTest, EachPageSendsItsOwnRequestAndFlags) {
     Click(window, "mniHideBranch");
     EXPECT_EQ(Client.Last(6803).Value("vc_check"), "0,1,0,1,1,0,");
     EXPECT_EQ(Find<TKvCheckCombo>(window, "hccmBranchId").Items().size(), 4u);
+    Click(window, "mniHideBranch");
+    EXPECT_EQ(Find<TKvCheckCombo>(window, "hccmBranchId").Items().size(), 3u);
 
     Type(window, "edtEndDate", "20240616");
     Client.Requests.clear();
     Click(window, "btnQuery");
     EXPECT_THAT(TakeBoxes(), ElementsAre("起始日期不能大于终止日期！"));
     EXPECT_THAT(Client.Requests, IsEmpty());
+
+    // Frozen departments or not, the clerk is offered his own alone.
+    LogInAsClerk();
+    TForm& clerks = Open(642);
+    TurnTo(clerks, "TabSheet3");
+    for (int toggle = 0; toggle < 2; ++toggle) {
+        Click(clerks, "mniHideBranch");
+        EXPECT_THAT(Find<TKvCheckCombo>(clerks, "hccmBranchId").Items(),
+                    ElementsAre("2|固定收益部"));
+    }
 }
 
 TEST_F(StockProfitTest, EveryFigureStandsUnderItsCaption) {
@@ -121,20 +133,26 @@ TEST_F(StockProfitTest, OnlyWatchedKindsColourAndWarn) {
 
 TEST_F(StockProfitTest, TheReferenceCostSetsTheBonusAside) {
     TForm* window = &Open(642);
-    const auto& bonus = Find<TCheckBox>(*window, "chkBonus");
+    const auto* bonus = &Find<TCheckBox>(*window, "chkBonus");
     Click(*window, "chkBonus");
+    Click(*window, "chkValidate");
+    EXPECT_TRUE(bonus->Checked()) << "hiding confirmed rows leaves the basis alone";
+    EXPECT_EQ(Client.Last(6805).Value("vc_check"), "0,0,1,0,1,");
+    Click(*window, "chkValidate");
     Client.Requests.clear();
     Click(*window, "hcbxckcb");
-    EXPECT_FALSE(bonus.Checked() || bonus.Enabled());
+    EXPECT_FALSE(bonus->Checked() || bonus->Enabled());
     EXPECT_EQ(Client.SentTo(6805).size(), 1u);
     Click(*window, "hcbxckcb");
-    EXPECT_TRUE(bonus.Checked() && bonus.Enabled());
+    EXPECT_TRUE(bonus->Checked() && bonus->Enabled());
     EXPECT_EQ(Accounts(*window).ColumnAt(12).Caption, "成本");
 
     Click(*window, "hcbxckcb");
     Close(*window);
     window = &Open(642);
+    bonus = &Find<TCheckBox>(*window, "chkBonus");
     EXPECT_EQ(Grid(*window, "dxlBranchStockProfit").ColumnAt(12).Caption, "参考成本");
+    EXPECT_FALSE(bonus->Checked() || bonus->Enabled()) << "also when reopened";
 }
 
 TEST_F(StockProfitTest, RowsAreConfirmedAndTakenBack) {
@@ -189,6 +207,18 @@ TEST_F(StockProfitTest, WithoutItsSwitchConfirmationIsOutOfSight) {
     EXPECT_EQ(ShownCaptions(Accounts(window)).back(), "浮盈率状态");
     for (const char* control : {"chkValidate", "mniN1", "mniN2", "mniN3", "mniN4", "mni1", "mniN5"})
         EXPECT_THROW(Click(window, control), Exception) << control;
+}
+
+TEST_F(StockProfitTest, ATickStoredWhileConfirmingHidesNoRowsOnceConfirmationIsOff) {
+    TForm& ticking = Open(642);
+    Click(ticking, "chkValidate");
+    EXPECT_EQ(Client.Last(6805).Value("l_falg"), "1");
+    Close(ticking);
+
+    SetSwitch(2, 38, false);
+    LogInAsManager();
+    Click(Open(642), "btnQuery");
+    EXPECT_EQ(Client.Last(6805).Value("l_falg"), "0");
 }
 
 TEST_F(StockProfitTest, TheTimerRefreshesAtThePeriodShownEachPageThatHasQueried) {

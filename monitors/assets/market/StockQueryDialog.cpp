@@ -1,6 +1,5 @@
 #include "monitors/assets/market/StockQueryDialog.h"
 
-#include "services/reference/Branches.h"
 #include "services/reference/OperatorScope.h"
 
 namespace {
@@ -61,7 +60,7 @@ TStockHoldersDialog::TStockHoldersDialog(TComponent& owner, TFormInfo info, cons
     : TStockQueryDialog(owner, std::move(info), HolderChoices(topTen), "查 询") {
     SetControlsVisible({&lblStockcode, &edtStockCode}, false);
     Boxes.Branch.OnChange = [this] { cboBranch1Change(); };
-    Branches().FillActiveBranches(Boxes.Branch.EditItems());
+    OpScope().FillBranches(Boxes.Branch.EditItems(), TBranchMode::GrantedAndOwn);
     OpScope().FillWorkgroups(Boxes.Account.EditItems());
 }
 
@@ -71,7 +70,7 @@ TStockQuery TStockHoldersDialog::Query() const {
 }
 
 void TStockHoldersDialog::OfferProjects() {
-    Branches().FillActiveBranches(Boxes.Branch.EditItems());
+    OpScope().FillBranches(Boxes.Branch.EditItems(), TBranchMode::GrantedAndOwn);
     cboBranch1Change();
 }
 

@@ -3,7 +3,6 @@
 #include "framework/monitor/MonitorForm.h"
 #include "services/Kvutilsx.h"
 #include "services/ModuleServices.h"
-#include "services/reference/Branches.h"
 #include "services/server/Sql.h"
 
 namespace {
@@ -49,8 +48,7 @@ TfrmStockStatSet::TfrmStockStatSet(TComponent& owner)
 }
 
 void TfrmStockStatSet::OfferProjects() {
-    Branches().FillActiveBranches(Boxes.Branch.EditItems());
-    Boxes.Branch.SetItemIndex(0);
+    Boxes.FillBranches();
     Boxes.FillProjects();
 }
 

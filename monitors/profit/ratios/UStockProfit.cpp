@@ -4,7 +4,6 @@
 #include "monitors/profit/ratios/Confirmation.h"
 #include "monitors/profit/ratios/UCheckNewStock.h"
 #include "platform/system/Numbers.h"
-#include "services/reference/Branches.h"
 #include "services/reference/Dictionaries.h"
 #include "services/reference/OperatorScope.h"
 #include "services/reference/Switches.h"
@@ -91,7 +90,7 @@ TfrmStockProfit::TfrmStockProfit(TComponent& owner)
         Flow{Row{btnQuery, btnSet}, Row{hcbxckcb, chkBonus, hcbShowAll, chkValidate},
              Row{cbSound, cbMsgBox}, Row{"刷新间隔", hedSecond, "秒"}},
     });
-    const bool ConfirmMode = IsSwitchOn(Switch::ConfirmAlerts);
+    ConfirmMode = IsSwitchOn(Switch::ConfirmAlerts);
     chkValidate.SetVisible(ConfirmMode);
     for (TMenuItem* item : {&mniN1, &mniN2, &mniN3, &mniN4, &mni1, &mniN5})
         item->SetVisible(ConfirmMode);
@@ -106,7 +105,8 @@ TfrmStockProfit::TfrmStockProfit(TComponent& owner)
     Dictionary().FillItems(Dict::AlertStatus, cboFdykStatus.EditItems());
     KeepControlStates(TStateStore::Registry, "TKVEDIT|TKVCHECKCOMBO|TKVCHECKBOX|TKVCOMBOBOX");
     ColorByWatchedKinds();
-    ShowCostCaption();
+    SavedBonusChecked = chkBonus.Checked();
+    ApplyReferenceCost();
     StartTimer();
     BindWithRight(btnSet, Right::StockProfitThresholds, [this] { btnSetClick(); });
 }
@@ -141,10 +141,8 @@ void TfrmStockProfit::BindMenus() {
             toggle();
     };
     mniHideBranch.OnToggle = [this] {
-        if (mniHideBranch.Included())
-            Branches().FillBranches(Objects.Branch.EditItems());
-        else
-            Branches().FillActiveBranches(Objects.Branch.EditItems());
+        OpScope().FillBranches(Objects.Branch.EditItems(), TBranchMode::GrantedAndOwn,
+                               mniHideBranch.Source());
         Refresh();
     };
 }
@@ -161,8 +159,8 @@ void TfrmStockProfit::BindBoxes() {
                                              mniHideProject.Source());
     };
     cboalert.OnChange = [this] { ColorByWatchedKinds(); };
-    hcbShowAll.OnClick = chkBonus.OnClick = [this] { Refresh(); };
-    chkValidate.OnClick = hcbxckcb.OnClick = [this] { chkValidateClick(); };
+    hcbShowAll.OnClick = chkBonus.OnClick = chkValidate.OnClick = [this] { Refresh(); };
+    hcbxckcb.OnClick = [this] { hcbxckcbClick(); };
 }
 
 /// A period that was left blank becomes 60.
@@ -190,7 +188,7 @@ void TfrmStockProfit::ShowCostCaption() {
 }
 
 /// Dividends cannot be set against the reference cost.
-void TfrmStockProfit::chkValidateClick() {
+void TfrmStockProfit::ApplyReferenceCost() {
     const bool referenceCost = hcbxckcb.Checked();
     ShowCostCaption();
     if (referenceCost)
@@ -200,6 +198,10 @@ void TfrmStockProfit::chkValidateClick() {
     TNotifyEvent refresh = std::exchange(chkBonus.OnClick, nullptr);
     chkBonus.SetChecked(!referenceCost && SavedBonusChecked);
     chkBonus.OnClick = std::move(refresh);
+}
+
+void TfrmStockProfit::hcbxckcbClick() {
+    ApplyReferenceCost();
     Refresh();
 }
 
@@ -223,8 +225,9 @@ TReply TfrmStockProfit::QueryStockProfit(const TLevelPage& page) {
         .Add("vc_check", CheckFlags(page.Level));
     if (page.Level == BranchLevel)
         request.Add("l_action_in", 0);
-    // The server spells it so.
-    return request.Add("l_falg", chkValidate.Checked() ? 1 : 0)
+    // The server spells it so. Without confirmation the box is out of sight, and a tick restored
+    // from an earlier day must not hide rows.
+    return request.Add("l_falg", ConfirmMode && chkValidate.Checked() ? 1 : 0)
         .Add("vc_fdyk_status", cboFdykStatus.Text())
         .Send();
 }

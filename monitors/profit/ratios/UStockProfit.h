@@ -15,7 +15,8 @@ private:
     void StartTimer();
     void ColorByWatchedKinds();
     void ShowCostCaption();
-    void chkValidateClick();
+    void ApplyReferenceCost();
+    void hcbxckcbClick();
 
     bool ReadyToRefresh() override { return Dates.RequireOrder(); }
     void DoRefresh() override;
@@ -76,6 +77,8 @@ private:
 
     TTimer Timer1{this, "Timer1", 20000};
     TAlertNotifier Alerts{*this, cbSound, cbMsgBox};
+    /// Rows can be confirmed; read once, at opening.
+    bool ConfirmMode = false;
     /// What "红利冲成本" goes back to when the reference cost is no longer used.
     bool SavedBonusChecked = false;
 };
