@@ -45,7 +45,8 @@ void TObjectChoice::Fill() {
 }
 
 void TObjectChoice::FillBranches() {
-    OpScope().FillBranches(Branch.EditItems(), TBranchMode::GrantedAndOwn);
+    // A project is chosen within its department, which he may not see as a whole.
+    OpScope().FillBranches(Branch.EditItems(), TBranchMode::WithProjects);
     Branch.SetItemIndex(0);
 }
 

@@ -46,7 +46,8 @@ public:
 
     /// Offers the operator's departments and accounts, and chooses the first of each.
     void Fill();
-    /// Offers the operator's departments, his own among them, and chooses the first.
+    /// Offers the operator's departments, his own among them, and those of his projects, and
+    /// chooses the first.
     void FillBranches();
     /// Offers the operator's projects in the chosen department, and chooses the first. Does
     /// nothing while there are no departments or the project box is hidden or disabled.

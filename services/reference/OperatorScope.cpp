@@ -92,8 +92,16 @@ void Fill(TStringList& list, const TObjectKind& kind, char separator, std::strin
 std::string BranchesQuery(int opCode, TBranchMode mode, TSource source) {
     const int own = HostContext->OpBranchId;
     auto sql = TSelect(Branch, source).GrantedTo(opCode).Sql();
-    if (mode == TBranchMode::GrantedAndOwn)
+    if (mode == TBranchMode::GrantedAndOwn || mode == TBranchMode::WithProjects)
         sql += " union " + TSelect(Branch, TSource::Active).Where("b.l_branch_id", own).Sql();
+    if (mode == TBranchMode::WithProjects)
+        sql += " union " + TSelect(Branch, source)
+                               .Distinct()
+                               .Join(Project.Table, "c", Branch.Id)
+                               .From(Project.Rights, "a")
+                               .Where(Concat("a.", Project.Id, " = c.", Project.Id))
+                               .Where("a.l_op_code", opCode)
+                               .Sql();
     if (mode == TBranchMode::Reachable) {
         auto wanted = "b.l_branch_id = " + IntToStr(own);
         if (own == 0)

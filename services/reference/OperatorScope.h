@@ -27,6 +27,7 @@ struct TROperator {
 enum class TBranchMode {
     Granted,       ///< type 0, mode -1: the branches to which the operator has a right
     GrantedAndOwn, ///< type 2, mode -2: those and his own
+    WithProjects,  ///< those, his own and those of his projects: all that lead to his projects
     Reachable,     ///< any other: likewise, but every branch for an operator who has neither
 };
 

@@ -15,8 +15,7 @@ protected:
 
     const TStringList ManagersBranches{"1|权益投资部", "2|固定收益部", "3|量化对冲部"};
     const TStringList ManagersProjects{"11|青岚成长", "12|望舒价值", "13|栖梧精选"};
-    const TStringList ClerksBranches{"2|固定收益部"};
-    const TStringList ClerksProjects{"21|砚池稳健"};
+    const TStringList ClerksBranches{"1|权益投资部", "2|固定收益部"};
 };
 
 } // namespace
@@ -42,13 +41,9 @@ TEST_F(ObjectBoxesTest, EachWindowOffersTheDepartmentsAndProjectsOfTheOperator) 
         TStringList Projects;
     } operators[] = {
         {"manager", "", ManagersBranches, "1", ManagersProjects},
-        {"clerk", "", ClerksBranches, "2", ClerksProjects},
-        // Of a department's projects, only those that are his.
-        {"clerk",
-         "insert into opbranchs values (1002, 1)",
-         {"1|权益投资部", "2|固定收益部"},
-         "1",
-         {"11|青岚成长"}},
+        // His department, and that of his project 11, of whose projects only 11 is his.
+        {"clerk", "", ClerksBranches, "1", {"11|青岚成长"}},
+        {"clerk", "", ClerksBranches, "2", {"21|砚池稳健"}},
     };
     for (const auto& [who, grant, branches, chosen, projects] : operators) {
         if (!grant.empty())
@@ -68,22 +63,39 @@ TEST_F(ObjectBoxesTest, EachWindowOffersTheDepartmentsAndProjectsOfTheOperator) 
     EXPECT_THAT(TakeBoxes(), testing::IsEmpty());
 }
 
-TEST_F(ObjectBoxesTest, TheStockQueryDialogsOfferTheClerksOwnDepartment) {
+TEST_F(ObjectBoxesTest, TheDepartmentOfHisProjectLeadsTheClerkToItButShowsHimNoFigureOfItsOwn) {
+    LogInAsClerk();
+    TForm& window = Open(646);
+    TurnTo(window, "TabSheet2");
+    Choose(window, "cboBranch", "1");
+    Focus(window, "cboProject");
+    Choose(window, "cboProject", "11");
+    Click(window, "btnQuery");
+    EXPECT_GT(Grid(window, "dxlProject").Count(), 0);
+    TurnTo(window, "TabSheet3");
+    Choose(window, "cboBranch", "1");
+    Click(window, "btnQuery");
+    EXPECT_EQ(Grid(window, "dxlBranch").Count(), 0);
+    EXPECT_THAT(TakeBoxes(), testing::IsEmpty());
+}
+
+TEST_F(ObjectBoxesTest, TheStockQueryDialogsOfferTheClerksDepartments) {
     LogInAsClerk();
     // Statistics: one department, and its projects once a project is asked for.
     InDialog(Open(653), "btnQuery", [&](TForm& dialog) {
         EXPECT_EQ(Items(dialog, "cboBranch"), ClerksBranches);
         Find<TRadioGroup>(dialog, "RadioGroup1").SetItemIndex(1);
         EXPECT_EQ(Items(dialog, "cboBranch"), ClerksBranches);
-        EXPECT_EQ(Items(dialog, "cboProject"), ClerksProjects);
+        EXPECT_EQ(Items(dialog, "cboProject"), TStringList{"11|青岚成长"});
         Click(dialog, "Button1");
     });
-    // Rises and swings: any number of departments; none ticked leaves all his projects.
+    // Rises and swings: any number of his departments; none ticked leaves all his projects.
+    const TStringList ownBranch{"2|固定收益部"};
     for (const int menuId : {651, 652})
         InDialog(Open(menuId), "btnQuery", [&](TForm& dialog) {
-            EXPECT_EQ(Items(dialog, "cboBranch"), ClerksBranches) << menuId;
+            EXPECT_EQ(Items(dialog, "cboBranch"), ownBranch) << menuId;
             Find<TRadioGroup>(dialog, "RadioGroup1").SetItemIndex(1);
-            EXPECT_EQ(Items(dialog, "cboBranch"), ClerksBranches) << menuId;
+            EXPECT_EQ(Items(dialog, "cboBranch"), ownBranch) << menuId;
             EXPECT_THAT(Items(dialog, "cboProject"), ElementsAre("11|青岚成长", "21|砚池稳健"))
                 << menuId;
             Click(dialog, "Button1");
