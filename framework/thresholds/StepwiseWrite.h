@@ -4,6 +4,21 @@
 
 #include <functional>
 
-/// Runs `write`. When it raises, `putBack` restores what was stored before it began, and the
-/// failure is raised again; when the putting back fails too, the failure says so as well.
-void WriteOrPutBack(const std::function<void()>& write, const std::function<void()>& putBack);
+/// The requests of one write, sent one after the other.
+class TWriteSteps {
+public:
+    /// Sends one request. One that the server refused has changed nothing; one whose reply was
+    /// lost, or that failed on the way, may have been carried out all the same.
+    void Send(const std::function<void()>& request);
+    /// Whether what is stored may differ from what was stored before the first request.
+    bool MayHaveChanged() const { return FMayHaveChanged; }
+
+private:
+    bool FMayHaveChanged = false;
+};
+
+/// Runs `write`. When it raises after something may have changed, `putBack` restores what was
+/// stored before it began, and the failure is raised again; when the putting back fails too, the
+/// failure says so as well.
+void WriteOrPutBack(const std::function<void(TWriteSteps&)>& write,
+                    const std::function<void()>& putBack);

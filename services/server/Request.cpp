@@ -55,8 +55,8 @@ TReply Request::Send(TRefusalText refusal) const {
     if (answer.ErrorCode <= 0)
         return reply;
     if (refusal == TRefusalText::InfoAlone)
-        throw Exception(ErrorInfoOf(reply));
-    throw Exception(ErrorInfoOf(reply) + "[" + ErrorNoOf(reply) + "]");
+        throw ERefused(ErrorInfoOf(reply));
+    throw ERefused(ErrorInfoOf(reply) + "[" + ErrorNoOf(reply) + "]");
 }
 
 TReply Request::Call() const {

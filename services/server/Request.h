@@ -15,6 +15,12 @@ enum class TRefusalText {
 };
 
 /// The failure of a request that went through a call object; its message is the `ErrorText`.
+/// What an inline request raises when the server refused it: its changes were undone.
+class ERefused : public Exception {
+public:
+    using Exception::Exception;
+};
+
 class ECallError : public Exception {
 public:
     ECallError(const std::string& text, int errorNo) : Exception(text), ErrorNo(errorNo) {}

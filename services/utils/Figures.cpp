@@ -3,6 +3,7 @@
 #include "platform/system/Numbers.h"
 #include "services/utils/Strings.h"
 
+#include <algorithm>
 #include <cmath>
 
 std::string FloatAsComma(double number, bool threeDecimals) {
@@ -26,14 +27,24 @@ std::string RemoveCommas(std::string_view text) {
 }
 
 int DecimalsOf(std::string_view figure) {
-    figure = TrimView(figure);
-    const std::size_t point = figure.find('.');
-    if (point == std::string_view::npos)
-        return 0;
-    std::string_view decimals = figure.substr(point + 1);
-    while (!decimals.empty() && decimals.back() == '0')
-        decimals.remove_suffix(1);
-    return static_cast<int>(decimals.size());
+    std::string digits = RemoveCommas(TrimView(figure));
+    // The exponent moves the point: "1e-4" needs four decimals, "1.25e2" none.
+    int exponent = 0;
+    if (const std::size_t e = digits.find_first_of("eE"); e != std::string::npos) {
+        exponent = StrToIntDef(std::string_view(digits).substr(e + 1), 0);
+        digits.resize(e);
+    }
+    std::erase_if(digits, [](char c) { return c == '+' || c == '-'; });
+    const std::size_t point = digits.find('.');
+    long long places = point == std::string::npos ? 0 : std::ssize(digits) - point - 1;
+    if (point != std::string::npos)
+        digits.erase(point, 1);
+    // Zeros at the end need no place, also before the point: "100e-2" is 1.
+    while (!digits.empty() && digits.back() == '0') {
+        digits.pop_back();
+        --places;
+    }
+    return static_cast<int>(std::clamp<long long>(places - exponent, 0, 1000));
 }
 
 std::string RemovePercent(std::string_view text) {

@@ -67,8 +67,13 @@ TBackOffice::TBackOffice(const std::string& path) : FBook(path) {
     DefineDialectFunctions(FBook);
     DefineBuildingBlocks(FBook);
     FBook.Define("request", 1, [this](const TSqlRow& name) { return FFields[name[0].Text()]; });
-    // Who made the request being served; null for the book's own statements.
-    FBook.Define("login", 0, [this](const TSqlRow&) { return FServing ? FLogin : TSqlValue(); });
+    // Who made the request being served: 0, who holds no right, before any password was proved;
+    // null for the book's own statements.
+    FBook.Define("login", 0, [this](const TSqlRow&) {
+        if (!FServing)
+            return TSqlValue();
+        return FLogin.IsNull() ? TSqlValue(std::int64_t{0}) : FLogin;
+    });
     FBook.Define("set_request", 2,
                  [this](const TSqlRow& given) { return FFields[given[0].Text()] = given[1]; });
     PrepareSampleBook(FBook);

@@ -185,6 +185,41 @@ TEST_F(FloatProfitRatioTest, AGridLeftEmptyByAFailedReadDeletesNothing) {
     EXPECT_EQ(Stored(BandsOfOne), stored);
 }
 
+TEST_F(FloatProfitRatioTest, ABandTypedAfterAFailedReadDeletesNoUnreadBand) {
+    const std::string others = Stored(BandsOfOne + std::string(" and en_seg_value > 5"));
+    ASSERT_NE(others, "");
+    InDialog(Open(662), "btnAlertSet", [&](TForm& dialog) {
+        Choose(dialog, "cbxBranch1", "2");
+        Client.Spoil(1, TFault::ClientFailure);
+        Choose(dialog, "cbxBranch1", "1");
+        EXPECT_THAT(TakeBoxes(), ElementsAre(TScriptedClient::FaultText));
+        const TdxTreeList& bands = Grid(dialog, "sgdBranch");
+        for (int column = 1; column <= 5; ++column)
+            TypeInCell(bands, 0, column, std::to_string(-column));
+        Click(dialog, "btnSave");
+        TakeBoxes();
+        Close(dialog);
+    });
+    EXPECT_EQ(Stored(BandsOfOne + std::string(" and en_seg_value > 5")), others)
+        << "bands that the dialog never read are no wish to delete them";
+}
+
+TEST_F(FloatProfitRatioTest, AnEmptyGridOverMoreBandsThanItHoldsReportsNoSetting) {
+    GivenBands("(5, '[-1, -2, -3, -4, -5]'), (10, '[-1, -2, -3, -4, -6]'), "
+               "(20, '[-1, -2, -3, -4, -7]'), (30, '[-1, -2, -3, -4, -8]'), "
+               "(40, '[-1, -2, -3, -4, -9]')");
+    const std::string stored = Stored(BandsOfOne);
+    InBands(Open(662), [&](TForm& dialog, TdxTreeList& bands) {
+        EXPECT_THAT(ShownColumn(bands, 1), testing::Each(""));
+        Answers = {mrNo};
+        Click(dialog, "btnSave");
+    });
+    // The grid is empty: saving it is a wish to delete, which is asked about.
+    EXPECT_THAT(TakeBoxes(),
+                ElementsAre("表格中没有阀值，真的要删除该部门的全部浮盈率阀值设置吗？"));
+    EXPECT_EQ(Stored(BandsOfOne), stored);
+}
+
 TEST_F(FloatProfitRatioTest, WithoutTheHoldingRatioTheDialogKeepsOneBand) {
     InDialog(Open(662), "btnAlertSet", [](TForm& dialog) {
         Choose(dialog, "cbxBranch1", "2");

@@ -264,6 +264,28 @@ TEST_F(StockRiskTest, AFailedSecondTierLeavesTheStockAsItWas) {
     });
 }
 
+TEST_F(StockRiskTest, ASaveWhoseReplyIsLostLeavesTheStockAsItWas) {
+    const auto stored = [this] {
+        return Server.Query("select * from stockriskset where c_type = '1' and l_project_id = 11 "
+                            "and vc_stock_code = '009201' order by c_flag");
+    };
+    const auto before = stored();
+    Server.Execute("create temp table kept as select * from stockriskset");
+    InThresholds(Open(676), "1", [&](TForm& dialog) {
+        TypeInCell(Grid(dialog, "dxtlLoss1"), 0, 1, "-30");
+        // The server has done the request, but its reply is lost: the read, the first tier, the
+        // second.
+        for (int nth : {1, 2, 3}) {
+            Server.Execute("delete from stockriskset; insert into stockriskset select * from kept");
+            Client.Spoil(nth, TFault::TruncatedPacket);
+            Click(dialog, "btnModi1");
+            TakeBoxes();
+            EXPECT_EQ(stored(), before) << "lost reply to request " << nth;
+        }
+        Close(dialog);
+    });
+}
+
 TEST_F(StockRiskTest, AStockIsSavedOnlyUnderAnExchangeThatHoldsIt) {
     InThresholds(Open(676), "1", [&](TForm& dialog) {
         EXPECT_EQ(Find<TKvStockInput>(dialog, "edtStockCode1").Text(), "009201");

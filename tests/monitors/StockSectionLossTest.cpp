@@ -336,11 +336,12 @@ TEST_F(StockSectionLossTest, NoFailedWriteOrTypingSlipEndsInSuccess) {
         EXPECT_EQ(save(), "设置值最多只能有2位小数！ after 0");
         TypeOver("");
         Fill(dialog, "dxtlProfit2", 0, "止盈比例", "9");
+        // A delete whose outcome is unknown is sent again, to put back the empty set.
         Client.AnswerOnce(6861, ClientFailure("断线"));
-        EXPECT_THAT(save(), testing::EndsWith("断线 after 1"));
+        EXPECT_THAT(save(), testing::EndsWith("断线 after 2"));
         Client.AnswerOnce(6861, ReplyDone());
         Client.AnswerOnce(6861, ServerError(5, "拒绝"));
-        EXPECT_EQ(save(), "执行6861:[5]拒绝 after 2");
+        EXPECT_EQ(save(), "执行6861:[5]拒绝 after 3");
 
         Client.AnswerOnce(6861, ServerError(5, "没有记录"));
         EXPECT_EQ(save(), "添加账号层阀值成功！ after 3");
@@ -369,6 +370,28 @@ TEST_F(StockSectionLossTest, AFailedSaveLeavesTheSetAsItWasAndWhatWasTyped) {
         EXPECT_NE(stored(), before);
         EXPECT_EQ(ShownColumn(Grid(dialog, "dxtlLoss1"), "止损比例").at(0), "9");
         EXPECT_TRUE(dialog.Showing());
+        Close(dialog);
+    });
+}
+
+TEST_F(StockSectionLossTest, ASaveWhoseReplyIsLostLeavesTheSetAsItWas) {
+    const auto stored = [this] {
+        return Server.Query("select * from stockriskset where c_type = '3' and l_project_id = 11 "
+                            "and vc_stock_code = '009201' order by c_flag, l_level");
+    };
+    const auto before = stored();
+    Server.Execute("create temp table kept as select * from stockriskset");
+    InDialogOfRow(QueriedProjects(Open(679)), [&](TForm& dialog) {
+        Fill(dialog, "dxtlLoss1", 0, "止损比例", "9");
+        // The server has done the request, but its reply is lost: the read, the delete, the
+        // first add, the second.
+        for (int nth : {1, 2, 3, 4}) {
+            Server.Execute("delete from stockriskset; insert into stockriskset select * from kept");
+            Client.Spoil(nth, TFault::TruncatedPacket);
+            Click(dialog, "kvbtnbtnAdd1");
+            EXPECT_THAT(TakeBoxes(), testing::SizeIs(1)) << nth;
+            EXPECT_EQ(stored(), before) << "lost reply to request " << nth;
+        }
         Close(dialog);
     });
 }

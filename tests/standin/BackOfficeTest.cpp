@@ -281,6 +281,15 @@ TEST_F(BackOffice, RefusesTheWritesOfAnOperatorWithoutTheRight) {
     Maintain(1, 1, "0", 900);
     ExecuteSql("delete from kvdatrun2..stoplossset");
     EXPECT_NE(book(), before);
+
+    // SQL text on a connection that has proved no password yet belongs to no operator.
+    TBackOffice fresh;
+    try {
+        fresh.Serve(6901, {{"SqlStr", "delete from kvdatrun2..alertset"}});
+        ADD_FAILURE() << "a write without a login went through";
+    } catch (const EServerError& refusal) {
+        EXPECT_THAT(refusal.what(), StartsWith(thresholds));
+    }
 }
 
 TEST_F(BackOffice, AStoredBookKeepsItsChangesAndFollowsTheCalendar) {

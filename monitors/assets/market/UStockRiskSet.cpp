@@ -221,15 +221,12 @@ bool TfrmStockRiskSet::SaveTiers(TAction action) {
     const bool saved = ReportFailure({}, [&] {
         const std::vector<TRow> before = ReadThreshold();
         WriteOrPutBack(
-            [&] {
-                SaveThreshold(action, 0);
+            [&](TWriteSteps& steps) {
+                steps.Send([&] { SaveThreshold(action, 0); });
                 first = true;
-                SaveThreshold(action, 1);
+                steps.Send([&] { SaveThreshold(action, 1); });
             },
-            [&] {
-                if (first)
-                    PutBack(before);
-            });
+            [&] { PutBack(before); });
     });
     if (!saved && first && action == TAction::Modify)
         ShowInformation("修改个股预警阀值失败！");

@@ -136,19 +136,24 @@ void TfrmFloatProfitRatioSet::LoadThresholds() {
 }
 
 void TfrmFloatProfitRatioSet::LoadBranchGrid() {
-    std::vector<TThresholdBand> bands;
-    FBandsRead = ReportFailure({}, [&] { bands = StoreOf(BranchLevel).ReadBands(BranchId()); });
-    // With more bands than the dialog can hold, the grid shows none of them.
-    const std::ptrdiff_t shown = std::ssize(bands) <= MostBands
-                                     ? std::min<std::ptrdiff_t>(std::ssize(bands), FBandCount)
-                                     : 0;
     TStringList lines;
-    for (const TThresholdBand& band : std::span(bands).first(static_cast<std::size_t>(shown)))
+    for (const TThresholdBand& band : ReadBranchBands().value_or(std::vector<TThresholdBand>{}))
         lines.push_back(Concat(band.Segment, "|", Join(band.Thresholds, "|")));
-    FUnshown.assign(bands.begin() + shown, bands.end());
     lines.resize(FBandCount);
     sgdBranch.ClearMyItems();
     sgdBranch.AddMyItems(std::move(lines));
+}
+
+std::optional<std::vector<TThresholdBand>> TfrmFloatProfitRatioSet::ReadBranchBands() {
+    std::vector<TThresholdBand> bands;
+    FBandsRead = ReportFailure({}, [&] { bands = StoreOf(BranchLevel).ReadBands(BranchId()); });
+    // With more bands than the dialog can hold, the grid shows none of them.
+    FShown = bands.size() <= MostBands ? std::min<std::size_t>(bands.size(), FBandCount) : 0;
+    FUnshown.assign(bands.begin() + static_cast<std::ptrdiff_t>(FShown), bands.end());
+    if (!FBandsRead)
+        return std::nullopt;
+    bands.resize(FShown);
+    return bands;
 }
 
 std::string TfrmFloatProfitRatioSet::BranchId() const {
@@ -171,6 +176,13 @@ void TfrmFloatProfitRatioSet::SaveBranchBands() {
         return LoadBranchGrid();
     if (!bands || !RequireOrder(*bands))
         return;
+    // What is typed after a failed read takes the place of the bands that the grid would show;
+    // the others are read first, so that they stay.
+    if (!FBandsRead && !ReadBranchBands())
+        return;
+    // A grid that showed no band and is left empty keeps nothing that it does not show.
+    if (bands->empty() && FShown == 0)
+        return DeleteBranchBands();
     bands->insert(bands->end(), FUnshown.begin(), FUnshown.end());
     if (!RequireDistinct(*bands))
         return;

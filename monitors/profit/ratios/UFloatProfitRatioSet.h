@@ -5,6 +5,8 @@
 #include "platform/kvgear/Dxtl.h"
 #include "platform/kvgear/Kvctrls.h"
 
+#include <optional>
+
 /// Whether a department has one set of thresholds, or one for each band of the holding ratio.
 enum class TBandMode { Single, Several };
 
@@ -18,6 +20,8 @@ private:
     void SetGridHeaders(TBandMode mode);
     void LoadThresholds();
     void LoadBranchGrid();
+    /// The department's bands that the grid shows; those it does not show go to FUnshown.
+    std::optional<std::vector<TThresholdBand>> ReadBranchBands();
     std::string BranchId() const;
     void btnSaveClick();
     void SaveBranchBands();
@@ -37,6 +41,8 @@ private:
 
     const int FBandCount;
     bool FBandsRead = false;
+    /// How many of the stored bands the grid shows.
+    std::size_t FShown = 0;
     /// The stored bands that the grid has no row for; a save keeps them.
     std::vector<TThresholdBand> FUnshown;
 };

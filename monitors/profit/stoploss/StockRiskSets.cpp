@@ -96,30 +96,27 @@ void TStockRiskSet::Delete() const {
 
 void TStockRiskSet::Replace(const std::vector<TRiskTier>& tiers) const {
     const std::vector<TRiskTier> before = Stored();
-    bool deleted = false;
-    int added = 0;
     WriteOrPutBack(
-        [&] {
+        [&](TWriteSteps& steps) {
             try {
-                Delete();
+                steps.Send([&] { Delete(); });
             } catch (const ECallError& failure) {
                 // With nothing to delete, a refusal may say just that; the adds will tell.
                 const bool refused = failure.ErrorNo > 0;
                 if (!refused || !before.empty())
                     throw;
             }
-            deleted = true;
-            for (const TRiskTier& tier : tiers) {
-                SaveThreshold(*this, AddTier, tier);
-                ++added;
-            }
+            for (const TRiskTier& tier : tiers)
+                steps.Send([&] { SaveThreshold(*this, AddTier, tier); });
         },
         [&] {
-            // Each request is a transaction of its own: a failed one has changed nothing.
-            if (!deleted)
-                return;
-            if (added > 0)
+            // Whatever was stored meanwhile goes, and the set before comes back.
+            try {
                 Delete();
+            } catch (const ECallError& failure) {
+                if (failure.ErrorNo <= 0)
+                    throw;
+            }
             for (const TRiskTier& tier : before)
                 SaveThreshold(*this, AddTier, tier);
         });

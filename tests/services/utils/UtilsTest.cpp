@@ -66,6 +66,19 @@ TEST(Figures, GetTheirCommasAndLoseThem) {
         EXPECT_EQ(DecimalsOf(figure), decimals) << figure;
 }
 
+// The edits take what the number reader takes, exponents among them: "1e-4" must not pass as a
+// whole number and then be stored as 0.
+TEST(Figures, AnExponentCountsInTheDecimalsThatAFigureNeeds) {
+    for (const auto& [figure, decimals] : {std::pair{"1e-4", 4},
+                                           {"2.5E-3", 4},
+                                           {"1.25e2", 0},
+                                           {"5e0", 0},
+                                           {"100e-2", 0},
+                                           {"1.5e+1", 0},
+                                           {"1200", 0}})
+        EXPECT_EQ(DecimalsOf(figure), decimals) << figure;
+}
+
 TEST(Strings, PadToAWidthInGbkBytes) {
     EXPECT_EQ(PadLeft("东", "", 4), "  东");
     EXPECT_EQ(PadLeft("1", "ab", 4), "abab1");
