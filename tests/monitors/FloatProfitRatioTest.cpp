@@ -185,25 +185,6 @@ TEST_F(FloatProfitRatioTest, AGridLeftEmptyByAFailedReadDeletesNothing) {
     EXPECT_EQ(Stored(BandsOfOne), stored);
 }
 
-TEST_F(FloatProfitRatioTest, ABandTypedAfterAFailedReadDeletesNoUnreadBand) {
-    const std::string others = Stored(BandsOfOne + std::string(" and en_seg_value > 5"));
-    ASSERT_NE(others, "");
-    InDialog(Open(662), "btnAlertSet", [&](TForm& dialog) {
-        Choose(dialog, "cbxBranch1", "2");
-        Client.Spoil(1, TFault::ClientFailure);
-        Choose(dialog, "cbxBranch1", "1");
-        EXPECT_THAT(TakeBoxes(), ElementsAre(TScriptedClient::FaultText));
-        const TdxTreeList& bands = Grid(dialog, "sgdBranch");
-        for (int column = 1; column <= 5; ++column)
-            TypeInCell(bands, 0, column, std::to_string(-column));
-        Click(dialog, "btnSave");
-        TakeBoxes();
-        Close(dialog);
-    });
-    EXPECT_EQ(Stored(BandsOfOne + std::string(" and en_seg_value > 5")), others)
-        << "bands that the dialog never read are no wish to delete them";
-}
-
 TEST_F(FloatProfitRatioTest, AnEmptyGridOverMoreBandsThanItHoldsReportsNoSetting) {
     GivenBands("(5, '[-1, -2, -3, -4, -5]'), (10, '[-1, -2, -3, -4, -6]'), "
                "(20, '[-1, -2, -3, -4, -7]'), (30, '[-1, -2, -3, -4, -8]'), "
@@ -285,4 +266,32 @@ TEST_F(FloatProfitRatioTest, ALayoutComesBackButTheHoldingRatioStartsHidden) {
     window = &Open(662);
     EXPECT_EQ(ShownCaptions(Departments(*window)).front(), "证券代码");
     EXPECT_EQ(ShownCaptions(Departments(*window)).back(), "状态");
+}
+
+// After a failed read the grid shows nothing of what is stored: one band typed there takes the
+// place of the first band, in either mode, and the bands the operator was never shown stay.
+TEST_F(FloatProfitRatioTest, AfterAFailedReadNoBandIsTypedOverTheUnreadOnesAndASaveReadsThem) {
+    for (const bool several : {false, true}) {
+        GivenBands("(5, '[-1, -2, -3, -4, -5]'), (10, '[-1, -2, -3, -4, -6]'), "
+                   "(20, '[-1, -2, -3, -4, -7]'), (30, '[-1, -2, -3, -4, -8]')");
+        const std::string stored = Stored(BandsOfOne);
+        TForm& window = Open(662);
+        if (several)
+            Click(window, "mniBranch");
+        InDialog(window, "btnAlertSet", [&](TForm& dialog) {
+            const TdxTreeList& bands = Grid(dialog, "sgdBranch");
+            Choose(dialog, "cbxBranch1", "2");
+            Client.Spoil(1, TFault::ClientFailure);
+            Choose(dialog, "cbxBranch1", "1");
+            EXPECT_THAT(TakeBoxes(), ElementsAre(TScriptedClient::FaultText));
+            EXPECT_FALSE(bands.Enabled());
+            Click(dialog, "btnSave");
+            EXPECT_TRUE(bands.Enabled());
+            EXPECT_EQ(ShownColumn(bands, 1).front(), "-1");
+            Close(dialog);
+        });
+        EXPECT_THAT(TakeBoxes(), IsEmpty());
+        EXPECT_EQ(Stored(BandsOfOne), stored) << (several ? "several bands" : "one band");
+        Close(window);
+    }
 }

@@ -335,3 +335,27 @@ TEST_F(StockRiskTest, AnInventoryHasOneRow) {
                                    " en_balance=0")));
     EXPECT_THAT(TakeBoxes(), ElementsAre("增加总库存预警阀值成功！"));
 }
+
+// A stock without tiers: an add whose first tier never reached the server leaves it without
+// tiers, which is what was stored; the putting back finds nothing to delete, and that is no
+// failure to put back.
+TEST_F(StockRiskTest, AnAddThatNeverArrivedOverNoTiersSaysNothingOfAFailedPutBack) {
+    const auto stored = [this] {
+        return Server.Query("select * from stockriskset where c_type = '1' and l_project_id = 11 "
+                            "and vc_stock_code = '009201' order by c_flag");
+    };
+    InThresholds(Open(676), "1", [&](TForm& dialog) {
+        Server.Execute("delete from stockriskset where c_type = '1' and l_project_id = 11 "
+                       "and vc_stock_code = '009201'");
+        const auto before = stored();
+        TypeInCell(Grid(dialog, "dxtlLoss1"), 0, 1, "-30");
+        TypeInCell(Grid(dialog, "dxtlLoss1"), 1, 1, "-40");
+        // The tiers are read, and the first add fails in the client.
+        Client.Spoil(2, TFault::ClientFailure);
+        Click(dialog, "btnAdd1");
+        EXPECT_THAT(TakeBoxes(), ElementsAre(TScriptedClient::FaultText));
+        EXPECT_EQ(stored(), before);
+        EXPECT_TRUE(dialog.Showing());
+        Close(dialog);
+    });
+}

@@ -486,3 +486,25 @@ TEST_F(StockSectionLossTest, BaseDriftNeedsItsPricesOrAPastDate) {
                                        "0.000,0.000,0.000,0.00,5,-1,1,1250.50,15.00,0"));
     EXPECT_EQ(ShownColumn(Projects(window), "基准价").at(0), "1,250.50");
 }
+
+// The first add is carried out but its reply is lost; the delete that begins the putting back is
+// refused. Adding the old tiers on top leaves the new tier beside them: either the set is as it
+// was, or the operator is told that it is not.
+TEST_F(StockSectionLossTest, APutBackWhoseDeleteIsRefusedSaysSo) {
+    const auto stored = [this] {
+        return Server.Query("select * from stockriskset where c_type = '3' and l_project_id = 11 "
+                            "and vc_stock_code = '009201' order by c_flag, l_level");
+    };
+    const auto before = stored();
+    InDialogOfRow(QueriedProjects(Open(679)), [&](TForm& dialog) {
+        Fill(dialog, "dxtlLoss1", 0, "止损比例", "9");
+        // The read, the delete, the first add; then the delete of the putting back.
+        Client.Spoil(3, TFault::TruncatedPacket);
+        Client.Spoil(4, TFault::ServerError);
+        Click(dialog, "kvbtnbtnAdd1");
+        // The new tier stays, where the old set stood: the operator is told.
+        EXPECT_NE(stored(), before);
+        EXPECT_THAT(TakeBoxes(), ElementsAre(testing::HasSubstr("原阀值未能恢复")));
+        Close(dialog);
+    });
+}

@@ -234,7 +234,13 @@ bool TfrmStockRiskSet::SaveTiers(TAction action) {
 }
 
 void TfrmStockRiskSet::PutBack(const std::vector<TRow>& rows) const {
-    SaveThreshold(TAction::Delete, 0);
+    // A delete that is refused where nothing is stored has failed at nothing.
+    try {
+        SaveThreshold(TAction::Delete, 0);
+    } catch (const ERefused&) {
+        if (!ReadThreshold().empty())
+            throw;
+    }
     for (const TRow& row : rows) {
         Request request = KeyRequest(WriteRiskThreshold, static_cast<int>(TAction::Add), Key(),
                                      row.Text("c_flag"));

@@ -136,24 +136,21 @@ void TfrmFloatProfitRatioSet::LoadThresholds() {
 }
 
 void TfrmFloatProfitRatioSet::LoadBranchGrid() {
-    TStringList lines;
-    for (const TThresholdBand& band : ReadBranchBands().value_or(std::vector<TThresholdBand>{}))
-        lines.push_back(Concat(band.Segment, "|", Join(band.Thresholds, "|")));
-    lines.resize(FBandCount);
-    sgdBranch.ClearMyItems();
-    sgdBranch.AddMyItems(std::move(lines));
-}
-
-std::optional<std::vector<TThresholdBand>> TfrmFloatProfitRatioSet::ReadBranchBands() {
     std::vector<TThresholdBand> bands;
     FBandsRead = ReportFailure({}, [&] { bands = StoreOf(BranchLevel).ReadBands(BranchId()); });
     // With more bands than the dialog can hold, the grid shows none of them.
-    FShown = bands.size() <= MostBands ? std::min<std::size_t>(bands.size(), FBandCount) : 0;
-    FUnshown.assign(bands.begin() + static_cast<std::ptrdiff_t>(FShown), bands.end());
-    if (!FBandsRead)
-        return std::nullopt;
-    bands.resize(FShown);
-    return bands;
+    const std::size_t shown =
+        bands.size() <= MostBands ? std::min<std::size_t>(bands.size(), FBandCount) : 0;
+    TStringList lines;
+    for (const TThresholdBand& band : std::span(bands).first(shown))
+        lines.push_back(Concat(band.Segment, "|", Join(band.Thresholds, "|")));
+    FShown = shown;
+    FUnshown.assign(bands.begin() + static_cast<std::ptrdiff_t>(shown), bands.end());
+    lines.resize(FBandCount);
+    sgdBranch.ClearMyItems();
+    sgdBranch.AddMyItems(std::move(lines));
+    // Bands typed over a department whose bands are unknown would replace them unseen.
+    sgdBranch.SetEnabled(FBandsRead);
 }
 
 std::string TfrmFloatProfitRatioSet::BranchId() const {
@@ -170,15 +167,11 @@ void TfrmFloatProfitRatioSet::btnSaveClick() {
 
 /// The bands of the grid take the place of those that it shows; the others stay as they are.
 void TfrmFloatProfitRatioSet::SaveBranchBands() {
-    auto bands = BandsIn(sgdBranch);
-    // A grid that a failed read has left empty is no wish to delete anything.
-    if (bands && bands->empty() && !FBandsRead)
+    // After a failed read the grid holds nothing of the department's: it is read again first.
+    if (!FBandsRead)
         return LoadBranchGrid();
+    auto bands = BandsIn(sgdBranch);
     if (!bands || !RequireOrder(*bands))
-        return;
-    // What is typed after a failed read takes the place of the bands that the grid would show;
-    // the others are read first, so that they stay.
-    if (!FBandsRead && !ReadBranchBands())
         return;
     // A grid that showed no band and is left empty keeps nothing that it does not show.
     if (bands->empty() && FShown == 0)

@@ -5,8 +5,6 @@
 #include "platform/kvgear/Dxtl.h"
 #include "platform/kvgear/Kvctrls.h"
 
-#include <optional>
-
 /// Whether a department has one set of thresholds, or one for each band of the holding ratio.
 enum class TBandMode { Single, Several };
 
@@ -20,8 +18,6 @@ private:
     void SetGridHeaders(TBandMode mode);
     void LoadThresholds();
     void LoadBranchGrid();
-    /// The department's bands that the grid shows; those it does not show go to FUnshown.
-    std::optional<std::vector<TThresholdBand>> ReadBranchBands();
     std::string BranchId() const;
     void btnSaveClick();
     void SaveBranchBands();

@@ -110,11 +110,12 @@ void TStockRiskSet::Replace(const std::vector<TRiskTier>& tiers) const {
                 steps.Send([&] { SaveThreshold(*this, AddTier, tier); });
         },
         [&] {
-            // Whatever was stored meanwhile goes, and the set before comes back.
+            // Whatever was stored meanwhile goes, and the set before comes back. A delete that
+            // is refused where nothing is stored has failed at nothing.
             try {
                 Delete();
             } catch (const ECallError& failure) {
-                if (failure.ErrorNo <= 0)
+                if (failure.ErrorNo <= 0 || !Stored().empty())
                     throw;
             }
             for (const TRiskTier& tier : before)
