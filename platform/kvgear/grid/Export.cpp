@@ -182,7 +182,8 @@ private:
     }
 
     /// A column holds numbers or texts alone, so that a spreadsheet sums and sorts all of it.
-    /// Digits alone are a code (an id, a date), unless the column is aligned as figures are or
+    /// A column of figures holds numbers, any other texts. Where the grid does not know which,
+    /// digits alone are a code (an id, a date), unless the column is aligned as figures are or
     /// holds a figure that no code is (with a sign, separators, decimals or "%") and no word. A
     /// text that a number would change (leading zeros, over 15 digits) makes its whole column text.
     /// False when the operator breaks off.
@@ -191,8 +192,14 @@ private:
             bool Amounts, Figure = false, Word = false, Code = false;
         };
         std::vector<TSeen> seen;
-        for (const int column : FGrid.Shown)
-            seen.push_back({FGrid.Columns[column].Alignment == taRightJustify});
+        for (const int column : FGrid.Shown) {
+            const TdxTreeListColumn& shown = FGrid.Columns[column];
+            const TCellKind kind = shown.Kind;
+            seen.push_back(
+                {.Amounts = kind == TCellKind::Figures ||
+                            (kind == TCellKind::Unknown && shown.Alignment == taRightJustify),
+                 .Code = kind == TCellKind::Texts});
+        }
         std::vector<std::string_view> fields;
         for (int position = 0; position < FGrid.RowCount(); ++position) {
             if (!progress.Reached(position))

@@ -253,31 +253,48 @@ TEST_F(GridOutputTest, CsvHoldsWhatIsShownAndNoFormula) {
 }
 
 TEST_F(GridOutputTest, EachColumnOfAWorkbookHoldsNumbersOrTextsAlone) {
-    // Digits alone are a code, unless the column shows figures. Whatever a number would change
-    // stays a text, and then so does its column.
+    // A column of figures holds numbers and any other column texts, whatever the values. Where the
+    // grid does not know, digits alone are a code, unless the column shows figures. Whatever a
+    // number would change stays a text, and then so does its column.
+    constexpr TCellKind Unknown = TCellKind::Unknown, Figures = TCellKind::Figures,
+                        Texts = TCellKind::Texts;
     const struct {
         std::string Caption;
         TAlignment Alignment;
+        TCellKind Kind;
         TStringList Cells, Written;
     } columns[] = {
         {"证券代码",
          taLeftJustify,
+         Unknown,
          {"600000", "000300", "600519"},
          {"'600000", "'000300", "'600519"}},
-        {"项目编号", taLeftJustify, {"13", "7", "21"}, {"'13", "'7", "'21"}},
-        {"日期", taLeftJustify, {"20240617", "", "20240619"}, {"'20240617", "", "'20240619"}},
-        {"止损比例%", taLeftJustify, {"18", "11", "15.5"}, {"18", "11", "15.5"}},
-        {"持仓量", taLeftJustify, {"1,200", "800", ""}, {"1200", "800"}},
-        {"浮动", taLeftJustify, {"-3", "2", "0"}, {"-3", "2", "0"}},
-        {"代码或比例", taLeftJustify, {"000300", "1.5", "2"}, {"'000300", "'1.5", "'2"}},
-        {"名称", taLeftJustify, {"浦发", "1.5", "12"}, {"'浦发", "'1.5", "'12"}},
-        {"盈亏", taRightJustify, {"1,200.50", "7", "--"}, {"1200.5", "7", "'--"}},
-        {"估值", taRightJustify, {"12", "0012", "3.5"}, {"'12", "'0012", "'3.5"}},
-        {"市值", taRightJustify, {"-1234567890123456", "5", ""}, {"'-1234567890123456", "'5"}},
+        {"项目编号", taLeftJustify, Unknown, {"13", "7", "21"}, {"'13", "'7", "'21"}},
+        {"日期",
+         taLeftJustify,
+         Unknown,
+         {"20240617", "", "20240619"},
+         {"'20240617", "", "'20240619"}},
+        {"止损比例%", taLeftJustify, Unknown, {"18", "11", "15.5"}, {"18", "11", "15.5"}},
+        {"持仓量", taLeftJustify, Unknown, {"1,200", "800", ""}, {"1200", "800"}},
+        {"浮动", taLeftJustify, Unknown, {"-3", "2", "0"}, {"-3", "2", "0"}},
+        {"代码或比例", taLeftJustify, Unknown, {"000300", "1.5", "2"}, {"'000300", "'1.5", "'2"}},
+        {"名称", taLeftJustify, Unknown, {"浦发", "1.5", "12"}, {"'浦发", "'1.5", "'12"}},
+        {"盈亏", taRightJustify, Unknown, {"1,200.50", "7", "--"}, {"1200.5", "7", "'--"}},
+        {"估值", taRightJustify, Unknown, {"12", "0012", "3.5"}, {"'12", "'0012", "'3.5"}},
+        {"市值",
+         taRightJustify,
+         Unknown,
+         {"-1234567890123456", "5", ""},
+         {"'-1234567890123456", "'5"}},
+        // Whole figures on a day without decimals, and codes that look like figures.
+        {"止盈比例%", taLeftJustify, Figures, {"18", "11", "15"}, {"18", "11", "15"}},
+        {"解禁月数", taLeftJustify, Figures, {"12", "", "6"}, {"12", "", "6"}},
+        {"资金帐号", taRightJustify, Texts, {"1.5", "-3", "201"}, {"'1.5", "'-3", "'201"}},
     };
     TStringList lines(3);
-    for (const auto& [caption, alignment, cells, written] : columns) {
-        Grid.AddColumn({.Caption = caption, .Alignment = alignment});
+    for (const auto& [caption, alignment, kind, cells, written] : columns) {
+        Grid.AddColumn({.Caption = caption, .Alignment = alignment, .Kind = kind});
         for (int row = 0; row < 3; ++row)
             (lines[row] += cells[row]) += '|';
     }
