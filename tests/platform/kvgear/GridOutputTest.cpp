@@ -22,6 +22,8 @@
 #include <future>
 #include <map>
 
+#include <pthread.h>
+
 namespace {
 
 /// A page that notes the texts painted on it, with their colours.
@@ -318,7 +320,10 @@ TEST_F(GridOutputTest, AFailedExportIsReportedSparesTheOldFileAndLeavesNothingOp
             return Exported(name);
         }();
         EXPECT_TRUE(now == old) << name;
-        EXPECT_THAT(TakeBoxes(), ElementsAre(StartsWith("导出失败：")));
+        // A full scratch folder is told in the operator's words.
+        EXPECT_THAT(TakeBoxes(), ElementsAre(name == std::string("rows.xlsx")
+                                                 ? "导出失败：无法生成工作簿（临时文件夹空间已满）"
+                                                 : "导出失败：无法完整写入文件" + *FileToChoose));
         EXPECT_EQ(OpenFiles(), open) << name;
     }
 
@@ -326,7 +331,7 @@ TEST_F(GridOutputTest, AFailedExportIsReportedSparesTheOldFileAndLeavesNothingOp
     const std::string old = ReadBytes(*FileToChoose);
     Grid.SetValue(100, 1, std::string(40000, 'x'));
     EXPECT_TRUE(Exported("rows.xlsx") == old);
-    EXPECT_THAT(TakeBoxes(), ElementsAre(StartsWith("导出失败：")));
+    EXPECT_THAT(TakeBoxes(), ElementsAre("导出失败：无法生成工作簿（单元格文字超过32767个字符）"));
     EXPECT_EQ(OpenFiles(), open);
 }
 
@@ -457,6 +462,59 @@ TEST_F(WorkbookPackingTest, AHostThatEndsMeanwhileLeavesNoDraft) {
             std::exit(0);
         },
         testing::ExitedWithCode(0), "");
+}
+
+TEST_F(WorkbookPackingTest, PackingsGivenUpRunOneAfterTheOther) {
+    std::atomic<int> started = 0;
+    std::atomic<bool> held = false;
+    std::promise<void> letting;
+    const std::shared_future<void> released = letting.get_future().share();
+    SetAwaitedStepStart([&] {
+        if (++started == 1) {
+            held = true;
+            released.wait_for(10s);
+        }
+    });
+    // Breaks off each export once its packing has been handed over.
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (auto* window = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+            window && window->maximum() == 0 && held)
+            QTest::mouseClick(window->findChild<QPushButton*>(), Qt::LeftButton);
+    });
+    watch.start(0);
+    Grid.SaveAllToFile();
+    Grid.SaveAllToFile();
+    watch.stop();
+    // The second waits for the first to end.
+    EXPECT_EQ(started, 1);
+    letting.set_value();
+    FinishGivenUpSteps();
+    SetAwaitedStepStart(nullptr);
+    EXPECT_EQ(started, 2);
+    EXPECT_TRUE(LeftAsItWas());
+    EXPECT_THAT(TakeBoxes(), IsEmpty());
+}
+
+TEST_F(WorkbookPackingTest, APackingWhoseThreadCannotStartFreesItsWorkbookAndSaysSo) {
+    const int open = OpenFiles();
+    FinishGivenUpSteps();
+    // No thread gets a stack that large.
+    pthread_attr_t former, huge;
+    pthread_getattr_default_np(&former);
+    pthread_attr_init(&huge);
+    pthread_attr_setstacksize(&huge, std::size_t{1} << 50);
+    pthread_setattr_default_np(&huge);
+    Grid.SaveAllToFile();
+    pthread_setattr_default_np(&former);
+    pthread_attr_destroy(&huge);
+    pthread_attr_destroy(&former);
+
+    EXPECT_THAT(TakeBoxes(), ElementsAre("导出失败：无法启动后台线程（系统资源暂时不足）"));
+    EXPECT_TRUE(LeftAsItWas());
+    EXPECT_EQ(OpenFiles(), open);
+    Grid.SaveAllToFile();
+    EXPECT_THAT(TakeBoxes(), IsEmpty());
 }
 
 } // namespace
