@@ -55,6 +55,8 @@ struct TCellFormat {
 inline const TCellFormat AsReceived{'C'};
 inline const TCellFormat WholeNumber{'N'};
 inline const TCellFormat TimeOfDay{'T'};
+/// A whole figure, such as a count, shown as it came.
+inline const TCellFormat WholeFigure = WholeNumber.ShownAs(AsReceived);
 /// In a wrapped grid these two take the operator's decimals for amounts and for prices.
 inline const TCellFormat Amount{'A', 0};
 inline const TCellFormat Price{'P', 3};

@@ -18,6 +18,26 @@ std::string FieldDefinition(const TColumn& column) {
     return MakeLine({column.Field, whole ? "ftInteger" : "ftString"});
 }
 
+/// A field shown as it came says by its type: "en_" fields are figures, and "l_" fields ids, dates
+/// and times, unless the format says that they are figures.
+TCellKind CellKind(const TColumn& column) {
+    const TCellFormat& format = column.Format;
+    if (const auto direct = format.DirectConverter())
+        return direct->Kind == TDirectText::Figure ? TCellKind::Figures : TCellKind::Texts;
+    if (format.DictNo != 0)
+        return TCellKind::Texts;
+    if (format.IsFigure() || format.Code == WholeNumber.Code)
+        return TCellKind::Figures;
+    if (format.Convert || format.Compute)
+        return TCellKind::Unknown;
+    if (column.Field.starts_with("en_"))
+        return TCellKind::Figures;
+    for (const std::string_view prefix : {"l_", "vc_", "c_"})
+        if (column.Field.starts_with(prefix))
+            return TCellKind::Texts;
+    return TCellKind::Unknown;
+}
+
 } // namespace
 
 void AddGridColumn(TdxTreeList& grid, int tag, int width, std::string caption,
@@ -40,7 +60,8 @@ void AddGridColumn(TdxTreeList& grid, const TColumn& column, TAlignment headerAl
                         .BandIndex = column.Options.Band,
                         .Alignment = alignment,
                         .HeaderAlignment = headerAlignment,
-                        .Visible = column.Options.Visible});
+                        .Visible = column.Options.Visible,
+                        .Kind = CellKind(column)});
     }
     grid.AddFieldDef(FieldDefinition(column));
 }

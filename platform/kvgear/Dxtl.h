@@ -8,6 +8,10 @@ class TGridReport;
 class TGridView;
 struct TGridModel;
 
+/// What a column's field holds: an export writes figures as numbers and the rest (codes, ids,
+/// dates, names) as texts, whatever the values of the day. Unknown leaves it to the texts shown.
+enum class TCellKind { Unknown, Figures, Texts };
+
 /// A column shows the field of the row lines that has its own index: columns count in the order
 /// of their making, wherever the operator moves them.
 struct TdxTreeListColumn {
@@ -19,6 +23,7 @@ struct TdxTreeListColumn {
     TAlignment Alignment = taLeftJustify;
     TAlignment HeaderAlignment = taLeftJustify;
     bool Visible = true;
+    TCellKind Kind = TCellKind::Unknown;
 };
 
 struct TdxTreeListBand {

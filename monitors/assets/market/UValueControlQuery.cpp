@@ -36,7 +36,7 @@ const TColumns ReportColumns = {
     {"l_current_amount",    "持仓数量",         80, Shares},
     {"en_sale_rate",        "累计减持比例(%)", 100, Rate},
     {"en_hold_rate",        "持仓比例(%)",     100, Rate},
-    {"l_month_count",       "解禁月数",         60},
+    {"l_month_count",       "解禁月数",         60, WholeFigure},
     {"vc_reserve",          "提醒事项",        250},
 };
 // clang-format on

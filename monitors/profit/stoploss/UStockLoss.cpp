@@ -38,6 +38,7 @@ std::string LevelUnlessUnreadable(const std::function<std::string_view()>& level
 /// The switches must outlive the columns.
 TColumns HoldingColumns(THolder holder, const TRuleSwitches& switches) {
     const TCellFormat& price = Price3;
+    const TCellFormat amount = WholeNumber.ShownAs(Converted(StrAsComma));
     const TCellFormat side = DictCaption(Dict::BuySell);
     const TCellFormat level = Computed([&switches](const TRow& row) {
         return LevelUnlessUnreadable([&] { return StopLossLevel(row, switches); });
@@ -56,7 +57,7 @@ TColumns HoldingColumns(THolder holder, const TRuleSwitches& switches) {
         {"vc_stocktype_caption",    "证券类别",               60},
         {"vc_stock_code",           "证券代码",               60},
         {"vc_stock_name",           "证券名称",               60},
-        {"l_current_amount",        "持仓量",                 60, Converted(StrAsComma)},
+        {"l_current_amount",        "持仓量",                 60, amount},
         {"en_last_price",           "最新价",                 60, price},
         {"en_estimate_price",       "证券估值",               60, price},
         {"en_loss_percent",         "止损比例%",              70},
@@ -100,7 +101,7 @@ TColumns AssetGroupColumns() {
         {"vc_stocktype_caption", "证券类别",    60},
         {"vc_stock_code",        "证券代码",    60},
         {"vc_stock_name",        "证券名称",    60},
-        {"l_current_amount",     "持仓量",      60},
+        {"l_current_amount",     "持仓量",      60, WholeFigure},
         {"en_last_price",        "最新价",      60, price},
         {"en_cost_price",        "成本价",      60, price},
         {"en_loss_percent",      "止损比例%",   60},

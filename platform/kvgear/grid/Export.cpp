@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <map>
 
@@ -145,15 +146,43 @@ public:
             worksheet_set_column(FSheet, place, place, std::clamp(FWidths[place] + 2, 8, 60),
                                  nullptr);
         // Packing takes nearly as long as the rows, and needs only the workbook and its folder.
-        return progress.Await([book = FBook.release(), rows = FRows, folder = FFolder] {
-            Check(workbook_close(book));
-        });
+        // A packing that never runs frees the workbook all the same.
+        const auto packing = std::make_shared<TPacking>(FRows, FFolder, std::move(FBook));
+        return progress.Await([packing] { Check(workbook_close(packing->Book.release())); });
     }
 
 private:
+    using TBook = std::unique_ptr<lxw_workbook, void (*)(lxw_workbook*)>;
+
+    /// What packing holds, let go in the reverse order: the workbook before its rows' file.
+    struct TPacking {
+        std::shared_ptr<const TRowsFile> Rows;
+        std::shared_ptr<const QTemporaryDir> Folder;
+        TBook Book;
+    };
+
     static void Check(lxw_error error) {
+        // Read at once: it tells why the library's last file operation failed.
+        const int cause = errno;
         if (error != LXW_NO_ERROR)
-            throw Exception(Concat("无法生成工作簿（", lxw_strerror(error), "）"));
+            throw Exception(Concat("无法生成工作簿（", ReasonOf(error, cause), "）"));
+    }
+
+    /// In the operator's words.
+    static std::string ReasonOf(lxw_error error, int cause) {
+        switch (error) {
+        case LXW_ERROR_MEMORY_MALLOC_FAILED:
+            return "内存不足";
+        case LXW_ERROR_MAX_STRING_LENGTH_EXCEEDED:
+            return "单元格文字超过32767个字符";
+        default:
+            break;
+        }
+        if (error < LXW_ERROR_CREATING_XLSX_FILE || error > LXW_ERROR_ZIP_CLOSE)
+            return "错误" + IntToStr(static_cast<int>(error));
+        if (cause == ENOSPC || cause == EFBIG || cause == EDQUOT)
+            return "临时文件夹空间已满";
+        return "无法读写临时文件";
     }
 
     void WriteHead() {
@@ -182,7 +211,8 @@ private:
     }
 
     /// A column holds numbers or texts alone, so that a spreadsheet sums and sorts all of it.
-    /// Digits alone are a code (an id, a date), unless the column is aligned as figures are or
+    /// A column of figures holds numbers, any other texts. Where the grid does not know which,
+    /// digits alone are a code (an id, a date), unless the column is aligned as figures are or
     /// holds a figure that no code is (with a sign, separators, decimals or "%") and no word. A
     /// text that a number would change (leading zeros, over 15 digits) makes its whole column text.
     /// False when the operator breaks off.
@@ -191,8 +221,14 @@ private:
             bool Amounts, Figure = false, Word = false, Code = false;
         };
         std::vector<TSeen> seen;
-        for (const int column : FGrid.Shown)
-            seen.push_back({FGrid.Columns[column].Alignment == taRightJustify});
+        for (const int column : FGrid.Shown) {
+            const TdxTreeListColumn& shown = FGrid.Columns[column];
+            const TCellKind kind = shown.Kind;
+            seen.push_back(
+                {.Amounts = kind == TCellKind::Figures ||
+                            (kind == TCellKind::Unknown && shown.Alignment == taRightJustify),
+                 .Code = kind == TCellKind::Texts});
+        }
         std::vector<std::string_view> fields;
         for (int position = 0; position < FGrid.RowCount(); ++position) {
             if (!progress.Reached(position))
@@ -246,7 +282,7 @@ private:
     /// Outlives the workbook.
     std::shared_ptr<const TRowsFile> FRows;
     /// Closing it packs it, which only a finished workbook is worth.
-    std::unique_ptr<lxw_workbook, void (*)(lxw_workbook*)> FBook{nullptr, lxw_workbook_free};
+    TBook FBook{nullptr, lxw_workbook_free};
     lxw_worksheet* FSheet = nullptr;
     lxw_row_t FRow = 0;
     /// By place: whether the column is written as numbers.

@@ -4,13 +4,19 @@
 #include "platform/forms/private/Qt.h"
 #include "platform/system/Clock.h"
 #include "platform/system/Lines.h"
+#include "platform/system/Numbers.h"
 
 #include <QCoreApplication>
 #include <QProgressDialog>
 #include <QSaveFile>
 #include <QTabWidget>
 
+#include <condition_variable>
+#include <cstdlib>
+#include <deque>
 #include <future>
+#include <mutex>
+#include <thread>
 
 using namespace std::chrono_literals;
 
@@ -35,11 +41,75 @@ std::string TitleOf(const TGridModel& model) {
 /// Runs first in every awaited step.
 std::function<void()> StepStart;
 
-/// Steps that the operator gave up. The program waits for them before it ends, so that each can
-/// clear up after itself: a future of std::async waits for its thread when it goes.
-std::vector<std::future<void>>& GivenUp() {
-    static std::vector<std::future<void>> steps;
-    return steps;
+/// The one thread on which awaited steps run, one after the other, in the order given: the
+/// workbook library keeps static buffers, so that two packings must never run at once. It starts
+/// with the first step. A step that the operator gave up runs to its end there all the same; the
+/// program waits for those as it ends, so that each can clear up after itself.
+class TStepWorker {
+public:
+    TStepWorker() = default;
+    TStepWorker(const TStepWorker&) = delete;
+    ~TStepWorker() { Finish(); }
+
+    /// Raises when the thread cannot start; the step is then let go without running.
+    std::future<void> Run(std::function<void()> step) {
+        std::packaged_task<void()> task(std::move(step));
+        std::future<void> done = task.get_future();
+        const std::scoped_lock lock(FLock);
+        if (!FThread.joinable())
+            try {
+                FThread = std::thread([this] { Work(); });
+            } catch (const std::system_error& error) {
+                throw Exception(Concat("无法启动后台线程（", ReasonOf(error.code()), "）"));
+            }
+        FSteps.push_back(std::move(task));
+        FChanged.notify_one();
+        return done;
+    }
+
+    /// Waits for every step given so far, and for the thread, which the next step starts anew.
+    void Finish() {
+        {
+            const std::scoped_lock lock(FLock);
+            FStopping = true;
+        }
+        FChanged.notify_one();
+        if (FThread.joinable())
+            FThread.join();
+        FStopping = false;
+    }
+
+private:
+    static std::string ReasonOf(std::error_code code) {
+        return code == std::errc::resource_unavailable_try_again
+                   ? "系统资源暂时不足"
+                   : "系统错误" + IntToStr(code.value());
+    }
+
+    void Work() {
+        std::unique_lock lock(FLock);
+        for (;;) {
+            FChanged.wait(lock, [this] { return FStopping || !FSteps.empty(); });
+            if (FSteps.empty())
+                return;
+            std::packaged_task<void()> task = std::move(FSteps.front());
+            FSteps.pop_front();
+            lock.unlock();
+            task();
+            lock.lock();
+        }
+    }
+
+    std::mutex FLock;
+    std::condition_variable FChanged;
+    std::deque<std::packaged_task<void()>> FSteps;
+    bool FStopping = false;
+    std::thread FThread;
+};
+
+TStepWorker& Worker() {
+    static TStepWorker worker;
+    return worker;
 }
 
 } // namespace
@@ -109,19 +179,17 @@ bool TOutputProgress::Reached(int step) {
 bool TOutputProgress::Await(std::function<void()> step) {
     // A bar that runs to and fro, since there is no telling how far the step has come.
     FSteps = 0;
-    std::future<void> done =
-        std::async(std::launch::async, [step = std::move(step), start = StepStart]() mutable {
-            if (start)
-                start();
-            std::exchange(step, nullptr)();
-        });
+    // The step lets go of what it holds before it is done.
+    std::future<void> done = Worker().Run([step = std::move(step), start = StepStart]() mutable {
+        if (start)
+            start();
+        std::exchange(step, nullptr)();
+    });
     while (done.wait_for(LookAgain) != std::future_status::ready)
         if (!Reached(0)) {
-            // The host goes on at once; the step ends unwatched.
-            std::erase_if(GivenUp(), [](const std::future<void>& step) {
-                return step.wait_for(0ms) == std::future_status::ready;
-            });
-            GivenUp().push_back(std::move(done));
+            // The host goes on at once; the step ends unwatched, and the program's end waits for
+            // it, before what was made ahead of the first step given up is torn down.
+            [[maybe_unused]] static const int awaited = std::atexit(FinishGivenUpSteps);
             return false;
         }
     done.get();
@@ -133,7 +201,7 @@ void SetAwaitedStepStart(std::function<void()> start) {
 }
 
 void FinishGivenUpSteps() {
-    GivenUp().clear();
+    Worker().Finish();
 }
 
 std::optional<std::string> AskOutputFile(std::string_view filter, std::string_view title) {

@@ -1,5 +1,6 @@
 #include "framework/grid/ReportTitle.h"
 #include "platform/system/Numbers.h"
+#include "services/utils/Figures.h"
 #include "tests/framework/grid/WrapperTest.h"
 #include "tests/support/Files.h"
 
@@ -270,4 +271,32 @@ TEST_F(ClassDxTreeTest, TheExportBearsTheBuiltTitleAndTheGridKeepsItsOwn) {
     book.Wrapper.SaveToFile();
     EXPECT_THAT(ReadBytes(*FileToChoose), HasSubstr("持仓报表"));
     EXPECT_EQ(book.Grid.GetMyTitle(), "持仓(vc_config_branch_name)报表");
+}
+
+TEST_F(ClassDxTreeTest, AColumnIsOfFiguresOrTextsAsItsFieldIs) {
+    const struct {
+        TColumn Column;
+        TCellKind Kind;
+    } columns[] = {
+        {{"en_loss_percent", "止损比例%"}, TCellKind::Figures},
+        {{"l_current_amount", "持仓量", 60, WholeFigure}, TCellKind::Figures},
+        {{"l_current_amount", "持仓量", 60, WholeNumber.ShownAs(Converted(StrAsComma))},
+         TCellKind::Figures},
+        {{"en_balance", "余额", 80, Money}, TCellKind::Figures},
+        {{"en_ratio", "比例", 80, GivenPercent}, TCellKind::Figures},
+        {{"l_project_id", "项目编号"}, TCellKind::Texts},
+        {{"l_date", "日期"}, TCellKind::Texts},
+        {{"vc_stock_code", "证券代码"}, TCellKind::Texts},
+        {{"c_exchange_type", "交易类别", 60, ExchangeName()}, TCellKind::Unknown},
+        {{"status", "状态", 80, Fixed(2).ShownAs(LevelName)}, TCellKind::Texts},
+        {{"level", "等级", 80, DictCaption(100114)}, TCellKind::Texts},
+        {{"avg_asset", "日平均市值"}, TCellKind::Unknown},
+    };
+    TColumns table;
+    for (const auto& [column, kind] : columns)
+        table.push_back(column);
+    TfrmBook book(table);
+    for (int index = 0; index < std::ssize(columns); ++index)
+        EXPECT_EQ(book.Grid.ColumnAt(index).Kind, columns[index].Kind)
+            << columns[index].Column.Caption;
 }

@@ -22,6 +22,8 @@
 #include <future>
 #include <map>
 
+#include <pthread.h>
+
 namespace {
 
 /// A page that notes the texts painted on it, with their colours.
@@ -253,31 +255,48 @@ TEST_F(GridOutputTest, CsvHoldsWhatIsShownAndNoFormula) {
 }
 
 TEST_F(GridOutputTest, EachColumnOfAWorkbookHoldsNumbersOrTextsAlone) {
-    // Digits alone are a code, unless the column shows figures. Whatever a number would change
-    // stays a text, and then so does its column.
+    // A column of figures holds numbers and any other column texts, whatever the values. Where the
+    // grid does not know, digits alone are a code, unless the column shows figures. Whatever a
+    // number would change stays a text, and then so does its column.
+    constexpr TCellKind Unknown = TCellKind::Unknown, Figures = TCellKind::Figures,
+                        Texts = TCellKind::Texts;
     const struct {
         std::string Caption;
         TAlignment Alignment;
+        TCellKind Kind;
         TStringList Cells, Written;
     } columns[] = {
         {"证券代码",
          taLeftJustify,
+         Unknown,
          {"600000", "000300", "600519"},
          {"'600000", "'000300", "'600519"}},
-        {"项目编号", taLeftJustify, {"13", "7", "21"}, {"'13", "'7", "'21"}},
-        {"日期", taLeftJustify, {"20240617", "", "20240619"}, {"'20240617", "", "'20240619"}},
-        {"止损比例%", taLeftJustify, {"18", "11", "15.5"}, {"18", "11", "15.5"}},
-        {"持仓量", taLeftJustify, {"1,200", "800", ""}, {"1200", "800"}},
-        {"浮动", taLeftJustify, {"-3", "2", "0"}, {"-3", "2", "0"}},
-        {"代码或比例", taLeftJustify, {"000300", "1.5", "2"}, {"'000300", "'1.5", "'2"}},
-        {"名称", taLeftJustify, {"浦发", "1.5", "12"}, {"'浦发", "'1.5", "'12"}},
-        {"盈亏", taRightJustify, {"1,200.50", "7", "--"}, {"1200.5", "7", "'--"}},
-        {"估值", taRightJustify, {"12", "0012", "3.5"}, {"'12", "'0012", "'3.5"}},
-        {"市值", taRightJustify, {"-1234567890123456", "5", ""}, {"'-1234567890123456", "'5"}},
+        {"项目编号", taLeftJustify, Unknown, {"13", "7", "21"}, {"'13", "'7", "'21"}},
+        {"日期",
+         taLeftJustify,
+         Unknown,
+         {"20240617", "", "20240619"},
+         {"'20240617", "", "'20240619"}},
+        {"止损比例%", taLeftJustify, Unknown, {"18", "11", "15.5"}, {"18", "11", "15.5"}},
+        {"持仓量", taLeftJustify, Unknown, {"1,200", "800", ""}, {"1200", "800"}},
+        {"浮动", taLeftJustify, Unknown, {"-3", "2", "0"}, {"-3", "2", "0"}},
+        {"代码或比例", taLeftJustify, Unknown, {"000300", "1.5", "2"}, {"'000300", "'1.5", "'2"}},
+        {"名称", taLeftJustify, Unknown, {"浦发", "1.5", "12"}, {"'浦发", "'1.5", "'12"}},
+        {"盈亏", taRightJustify, Unknown, {"1,200.50", "7", "--"}, {"1200.5", "7", "'--"}},
+        {"估值", taRightJustify, Unknown, {"12", "0012", "3.5"}, {"'12", "'0012", "'3.5"}},
+        {"市值",
+         taRightJustify,
+         Unknown,
+         {"-1234567890123456", "5", ""},
+         {"'-1234567890123456", "'5"}},
+        // Whole figures on a day without decimals, and codes that look like figures.
+        {"止盈比例%", taLeftJustify, Figures, {"18", "11", "15"}, {"18", "11", "15"}},
+        {"解禁月数", taLeftJustify, Figures, {"12", "", "6"}, {"12", "", "6"}},
+        {"资金帐号", taRightJustify, Texts, {"1.5", "-3", "201"}, {"'1.5", "'-3", "'201"}},
     };
     TStringList lines(3);
-    for (const auto& [caption, alignment, cells, written] : columns) {
-        Grid.AddColumn({.Caption = caption, .Alignment = alignment});
+    for (const auto& [caption, alignment, kind, cells, written] : columns) {
+        Grid.AddColumn({.Caption = caption, .Alignment = alignment, .Kind = kind});
         for (int row = 0; row < 3; ++row)
             (lines[row] += cells[row]) += '|';
     }
@@ -301,7 +320,10 @@ TEST_F(GridOutputTest, AFailedExportIsReportedSparesTheOldFileAndLeavesNothingOp
             return Exported(name);
         }();
         EXPECT_TRUE(now == old) << name;
-        EXPECT_THAT(TakeBoxes(), ElementsAre(StartsWith("导出失败：")));
+        // A full scratch folder is told in the operator's words.
+        EXPECT_THAT(TakeBoxes(), ElementsAre(name == std::string("rows.xlsx")
+                                                 ? "导出失败：无法生成工作簿（临时文件夹空间已满）"
+                                                 : "导出失败：无法完整写入文件" + *FileToChoose));
         EXPECT_EQ(OpenFiles(), open) << name;
     }
 
@@ -309,7 +331,7 @@ TEST_F(GridOutputTest, AFailedExportIsReportedSparesTheOldFileAndLeavesNothingOp
     const std::string old = ReadBytes(*FileToChoose);
     Grid.SetValue(100, 1, std::string(40000, 'x'));
     EXPECT_TRUE(Exported("rows.xlsx") == old);
-    EXPECT_THAT(TakeBoxes(), ElementsAre(StartsWith("导出失败：")));
+    EXPECT_THAT(TakeBoxes(), ElementsAre("导出失败：无法生成工作簿（单元格文字超过32767个字符）"));
     EXPECT_EQ(OpenFiles(), open);
 }
 
@@ -440,6 +462,59 @@ TEST_F(WorkbookPackingTest, AHostThatEndsMeanwhileLeavesNoDraft) {
             std::exit(0);
         },
         testing::ExitedWithCode(0), "");
+}
+
+TEST_F(WorkbookPackingTest, PackingsGivenUpRunOneAfterTheOther) {
+    std::atomic<int> started = 0;
+    std::atomic<bool> held = false;
+    std::promise<void> letting;
+    const std::shared_future<void> released = letting.get_future().share();
+    SetAwaitedStepStart([&] {
+        if (++started == 1) {
+            held = true;
+            released.wait_for(10s);
+        }
+    });
+    // Breaks off each export once its packing has been handed over.
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (auto* window = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+            window && window->maximum() == 0 && held)
+            QTest::mouseClick(window->findChild<QPushButton*>(), Qt::LeftButton);
+    });
+    watch.start(0);
+    Grid.SaveAllToFile();
+    Grid.SaveAllToFile();
+    watch.stop();
+    // The second waits for the first to end.
+    EXPECT_EQ(started, 1);
+    letting.set_value();
+    FinishGivenUpSteps();
+    SetAwaitedStepStart(nullptr);
+    EXPECT_EQ(started, 2);
+    EXPECT_TRUE(LeftAsItWas());
+    EXPECT_THAT(TakeBoxes(), IsEmpty());
+}
+
+TEST_F(WorkbookPackingTest, APackingWhoseThreadCannotStartFreesItsWorkbookAndSaysSo) {
+    const int open = OpenFiles();
+    FinishGivenUpSteps();
+    // No thread gets a stack that large.
+    pthread_attr_t former, huge;
+    pthread_getattr_default_np(&former);
+    pthread_attr_init(&huge);
+    pthread_attr_setstacksize(&huge, std::size_t{1} << 50);
+    pthread_setattr_default_np(&huge);
+    Grid.SaveAllToFile();
+    pthread_setattr_default_np(&former);
+    pthread_attr_destroy(&huge);
+    pthread_attr_destroy(&former);
+
+    EXPECT_THAT(TakeBoxes(), ElementsAre("导出失败：无法启动后台线程（系统资源暂时不足）"));
+    EXPECT_TRUE(LeftAsItWas());
+    EXPECT_EQ(OpenFiles(), open);
+    Grid.SaveAllToFile();
+    EXPECT_THAT(TakeBoxes(), IsEmpty());
 }
 
 } // namespace
