@@ -29,6 +29,12 @@ void TFaultBox::Found(int page, const TStringList& items,
     if (found == last)
         return;
     last = std::move(found);
-    if (!last.empty())
+    if (!last.empty()) {
         FBox.Show(text(NameItems(items, FUnit)));
+        FShownPage = page;
+    } else if (FShownPage == page) {
+        // What it named can be judged again.
+        FBox.Close();
+        FShownPage.reset();
+    }
 }

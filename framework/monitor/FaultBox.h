@@ -3,6 +3,7 @@
 #include "platform/forms/Boxes.h"
 
 #include <map>
+#include <optional>
 #include <set>
 
 /// What a window's queries could not judge in the rows that they showed, told in an error box that
@@ -15,7 +16,8 @@ public:
 
     /// After a query of the page whose rows are shown, with the items in the order found. The text
     /// is made of their names: each once, at most ten, then how many others there are, counted in
-    /// the unit ("A、B、…、J及其他5只证券"). A new text replaces the box that is open.
+    /// the unit ("A、B、…、J及其他5只证券"). A new text replaces the box that is open; when the
+    /// page whose items it names finds none, it closes.
     void Found(int page, const TStringList& items,
                const std::function<std::string(std::string_view names)>& text);
 
@@ -24,4 +26,6 @@ private:
     std::string FUnit;
     /// Those of each page's latest query.
     std::map<int, std::set<std::string>> FLast;
+    /// The page whose items the box names.
+    std::optional<int> FShownPage;
 };

@@ -98,27 +98,32 @@ TErrorBox::TErrorBox(TControl* window, std::string name)
     : TComponent(window, std::move(name)), FWindow(*window) {}
 
 TErrorBox::~TErrorBox() {
-    Close();
+    delete std::exchange(FBox, nullptr);
 }
 
 void TErrorBox::Show(std::string_view text) {
-    Close();
     if (Answerer)
         Answerer->Opened(std::string(text), mtError);
-    // Over the main window, like the modal boxes, though it blocks nothing there.
-    auto* box = new QMessageBox(FWindow.Widget()->window());
-    Dress(*box, text, mtError, mbOK);
-    box->setWindowModality(Qt::NonModal);
-    QObject::connect(box, &QObject::destroyed, [this, box] {
-        if (FBox == box)
-            FBox = nullptr;
-    });
-    FBox = box;
-    box->show();
+    if (FBox) {
+        FBox->setText(ToQtLines(text));
+    } else {
+        // Over the main window, like the modal boxes, though it blocks nothing there.
+        auto* box = new QMessageBox(FWindow.Widget()->window());
+        Dress(*box, text, mtError, mbOK);
+        box->setWindowModality(Qt::NonModal);
+        QObject::connect(box, &QObject::destroyed, [this, box] {
+            if (FBox == box)
+                FBox = nullptr;
+        });
+        FBox = box;
+    }
+    FBox->show();
+    FBox->raise();
 }
 
 void TErrorBox::Close() {
-    delete std::exchange(FBox, nullptr);
+    if (FBox)
+        FBox->hide();
 }
 
 void ShowMessage(std::string_view text) {

@@ -7,6 +7,7 @@
 
 #include <optional>
 
+class QMessageBox;
 class QWidget;
 class TControl;
 
@@ -34,13 +35,15 @@ public:
     ~TErrorBox() override;
     std::string ClassName() const override { return "TErrorBox"; }
 
+    /// Opens the box, or gives the open one the new text.
     void Show(std::string_view text);
-
-private:
     void Close();
 
+private:
     TControl& FWindow;
-    QWidget* FBox = nullptr;
+    /// Made once and kept, hidden when closed: a box made anew for each text costs memory that
+    /// the toolkit does not give back.
+    QMessageBox* FBox = nullptr;
 };
 
 /// Runs the step. When it raises, shows the prefix and the message in an error box and gives false.

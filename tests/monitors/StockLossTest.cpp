@@ -322,6 +322,8 @@ TEST_F(StockLossTest, TheBoxNamesEachUnpricedCodeOnceAndTenAtMost) {
            Crossing("A", "en_loss_price"), Unpriced("B", "103")});
     Click(window, "btnQuery");
     EXPECT_THAT(TakeBoxes(), ElementsAre(UnpricedBox("B、C", "资金帐号股票止损预警")));
+    ASSERT_EQ(OpenBoxes().size(), 1u);
+    const QWidget* const first = OpenBoxes().front();
 
     std::vector<TFieldValues> many;
     for (int code = 10; code < 35; ++code)
@@ -333,6 +335,7 @@ TEST_F(StockLossTest, TheBoxNamesEachUnpricedCodeOnceAndTenAtMost) {
         "S10、S11、S12、S13、S14、S15、S16、S17、S18、S19及其他15只证券", "资金帐号股票止损预警");
     EXPECT_THAT(TakeBoxes(), ElementsAre(named));
     ASSERT_THAT(OpenBoxTexts(), ElementsAre(named)) << "the new text replaces the box";
+    EXPECT_EQ(OpenBoxes().front(), first) << "in the box itself, which is not made anew";
     const QWidget& box = *OpenBoxes().front();
     EXPECT_TRUE(
         QGuiApplication::primaryScreen()->availableGeometry().contains(box.frameGeometry()));
@@ -363,6 +366,8 @@ TEST_F(StockLossTest, TheBoxIsRaisedAgainOnlyWhenThePagesUnpricedCodesChange) {
         Client.Answer(6835, step.Reply);
         Time.Advance(30s);
         EXPECT_THAT(TakeBoxes(), testing::ElementsAreArray(step.Boxes));
+        // Once all are priced, the box names nothing that stands.
+        EXPECT_EQ(OpenBoxTexts().empty(), step.Ticks == std::string_view("all priced"));
     }
 
     TurnTo(window, "tsStock");
