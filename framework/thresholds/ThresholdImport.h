@@ -7,11 +7,12 @@ class TWorksheet;
 
 struct TImportedThresholds {
     int Saved = 0;
-    /// The ids that the level does not have.
+    /// The ids that the level does not have, as written.
     TStringList Unknown;
 };
 
 /// Saves one set for each row below the sheet's title row: an object id and five thresholds.
-/// Raises at the first failure; the rows before it stay saved.
+/// Raises at the first failure, and at a threshold that is no number; the rows before it stay
+/// saved. An id that is no number is counted among the unknown ones.
 TImportedThresholds ImportThresholds(const TWorksheet& sheet, const TAlertKind& kind,
                                      const TThresholdLevel& level);

@@ -308,6 +308,13 @@ std::optional<double> TryShownToFloat(std::string_view text) {
     return TryStrToFloat(plain);
 }
 
+std::optional<double> TryShownPercent(std::string_view text) {
+    text = TrimView(text);
+    if (text.ends_with('%'))
+        text.remove_suffix(1);
+    return TryShownToFloat(text);
+}
+
 int StrToInt(std::string_view text) {
     if (const auto number = TryStrToInt(text))
         return *number;

@@ -18,6 +18,8 @@ std::optional<double> TryStrToFloat(std::string_view text);
 /// Reads a number as it is shown, with "," between groups of three digits before the point:
 /// "1,234.50" is 1234.5. Nothing for a comma out of its place, as in "1,5".
 std::optional<double> TryShownToFloat(std::string_view text);
+/// A percentage as it is shown, with or without its sign: "12.5%" and "12.5" are both 12.5.
+std::optional<double> TryShownPercent(std::string_view text);
 
 /// These raise EConvertError on a text that is no such number.
 int StrToInt(std::string_view text);

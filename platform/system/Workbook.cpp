@@ -2,6 +2,7 @@
 
 #include "platform/system/Environment.h"
 #include "platform/system/Numbers.h"
+#include "platform/system/private/CellFormats.h"
 #include "platform/system/private/Files.h"
 #include "platform/system/private/FormulaResults.h"
 
@@ -25,14 +26,19 @@ constexpr std::size_t MaxColumns = 256;
 // and a last word to show that it is whole.
 constexpr std::string_view ReportEnd = "end";
 
-std::string CellText(const FreeXL_CellValue& cell) {
+/// As the sheet shows a number in a percent format: 0.125 as "12.5%".
+std::string PercentText(double number) {
+    return FloatToStr(number * 100) + "%";
+}
+
+std::string CellText(const FreeXL_CellValue& cell, bool percent) {
     switch (cell.type) {
     case FREEXL_CELL_NULL:
         return {};
     case FREEXL_CELL_INT:
-        return IntToStr(cell.value.int_value);
+        return percent ? PercentText(cell.value.int_value) : IntToStr(cell.value.int_value);
     case FREEXL_CELL_DOUBLE:
-        return FloatToStr(cell.value.double_value);
+        return percent ? PercentText(cell.value.double_value) : FloatToStr(cell.value.double_value);
     default:
         return cell.value.text_value ? cell.value.text_value : "";
     }
@@ -50,15 +56,31 @@ std::string Report(const std::string& path) {
         freexl_worksheet_dimensions(book, &rows, &columns) != FREEXL_OK)
         return {};
 
+    // FreeXL knows neither formats nor formulas' results: those are read from the file itself.
+    const std::optional<std::string> file = ReadWholeFile(path);
+    if (!file)
+        return {};
+    const std::set<TCellPlace> percents = PercentCells(*file);
+
     std::string report;
+    const auto add = [&](std::size_t row, std::size_t column, const std::string& text) {
+        report += Concat(IntToStr(row), '\0', IntToStr(column), '\0', text, '\0');
+    };
     for (unsigned row = 0; row < rows; ++row) {
         for (unsigned short column = 0; column < columns; ++column) {
             FreeXL_CellValue cell;
             if (freexl_get_cell_value(book, row, column, &cell) != FREEXL_OK)
                 return {};
-            if (const std::string text = CellText(cell); !text.empty())
-                report += Concat(IntToStr(row), '\0', IntToStr(column), '\0', text, '\0');
+            if (const std::string text = CellText(cell, percents.contains({row, column}));
+                !text.empty())
+                add(row, column, text);
         }
+    }
+    for (const TFormulaResult& result : FormulaResults(*file)) {
+        const std::optional<double> number = TryStrToFloat(result.Text);
+        add(result.Row, result.Column,
+            number && percents.contains({result.Row, result.Column}) ? PercentText(*number)
+                                                                     : result.Text);
     }
     return report.append(ReportEnd);
 }
@@ -75,7 +97,8 @@ std::string Report(const std::string& path) {
     _exit(0);
 }
 
-/// FreeXL trusts its input, so it runs in a process that may crash or hang without the host.
+/// FreeXL trusts its input, and so may the reading of the file's records: it runs in a process that
+/// may crash or hang without the host.
 std::string ReportOfChildProcess(const std::string& path) {
     int ends[2];
     if (pipe2(ends, O_CLOEXEC) != 0)
@@ -98,8 +121,7 @@ std::string ReportOfChildProcess(const std::string& path) {
 
 TWorksheet::TWorksheet(std::string_view path) {
     const std::string resolved = ResolvePath(path);
-    const std::optional<std::string> file = ReadWholeFile(resolved);
-    if (!file)
+    if (!ReadWholeFile(resolved))
         throw Exception(Concat("无法打开文件", path));
     const Exception damaged(Concat(path, "已损坏、已加密或不是Excel 97-2003工作簿"));
     const auto put = [&](std::size_t row, std::size_t column, const std::string& text) {
@@ -115,12 +137,17 @@ TWorksheet::TWorksheet(std::string_view path) {
         throw damaged;
     for (std::size_t at = 0; at + 1 < items.size(); at += 3)
         put(StrToInt(items[at]), StrToInt(items[at + 1]), items[at + 2]);
-    for (const TFormulaResult& result : FormulaResults(*file))
-        put(result.Row, result.Column, result.Text);
 }
 
 std::string TWorksheet::Cell(int row, int column) const {
     if (row < 1 || row > RowCount() || column < 1 || column > std::ssize(FRows[row - 1]))
         return {};
     return FRows[row - 1][column - 1];
+}
+
+std::string CellName(int row, int column) {
+    std::string letters;
+    for (int rest = column; rest > 0; rest = (rest - 1) / 26)
+        letters.insert(letters.begin(), static_cast<char>('A' + (rest - 1) % 26));
+    return letters + IntToStr(row);
 }

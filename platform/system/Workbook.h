@@ -10,9 +10,13 @@ public:
 
     int RowCount() const { return static_cast<int>(FRows.size()); }
     /// Rows and columns count from 1, as in the spreadsheet; a cell outside the sheet is empty.
-    /// A number comes as FloatToStr writes it, a formula as its stored result.
+    /// A number comes as FloatToStr writes it, one in a percent format as the sheet shows it
+    /// (0.125 as "12.5%"), a formula as its stored result.
     std::string Cell(int row, int column) const;
 
 private:
     std::vector<TStringList> FRows;
 };
+
+/// A cell as the spreadsheet names it: "K3" for row 3, column 11.
+std::string CellName(int row, int column);

@@ -21,6 +21,7 @@ constexpr std::size_t NameSize = 11;
 constexpr std::size_t TypeAt = 11;
 constexpr TByteRange FieldLengthBytes{16, 1};
 constexpr char DescriptorTerminator = '\r';
+constexpr char DeletedMark = '*';
 constexpr std::size_t MaxFields = 254;
 
 constexpr TByteRange LockArea{0x40000000, 0xC0000000};
@@ -114,6 +115,10 @@ void TKvDBFx::GoToRecord(std::int64_t recordNo) {
     }
     FBof = recordNo <= 0 || FRecordCount == 0;
     FEof = target > FRecordCount;
+}
+
+bool TKvDBFx::Deleted() const {
+    return !FEof && !FRecord.empty() && FRecord[0] == DeletedMark;
 }
 
 const TDbfField& TKvDBFx::FieldByName(std::string_view name) const {

@@ -11,6 +11,8 @@ class TKvDBFx;
 class TDbfField {
 public:
     const std::string& Name() const { return FName; }
+    /// The type letter: 'C' text, 'N' and 'F' numbers, 'D' dates, 'M' memos and others.
+    char Type() const { return FType; }
 
     /// The raw bytes. All three raise when the field reaches past the end of the record.
     std::string_view GetData() const;
@@ -41,7 +43,8 @@ enum class TDbfLockMode {
     None,
 };
 
-/// Reads a dBase table that other programs may be writing. Deleted records are read like others.
+/// Reads a dBase table that other programs may be writing. Deleted records are read like others,
+/// and say so.
 class TKvDBFx {
 public:
     TKvDBFx() = default;
@@ -63,6 +66,8 @@ public:
     bool Eof() const { return FEof; }
     std::int64_t RecordNo() const { return FRecordNo; }
     std::int64_t RecordCount() const { return FRecordCount; }
+    /// Whether the current record is marked deleted.
+    bool Deleted() const;
 
     const std::vector<TDbfField>& Fields() const { return FFields; }
     /// The name ignores case.

@@ -55,6 +55,13 @@ protected:
         return TakeBoxes();
     }
     static std::string Imported(const std::string& file) { return "文件'" + file + "'导入成功！"; }
+    static std::string NoneImported(const std::string& file) {
+        return "文件'" + file + "'没有导入任何数据，请检查！";
+    }
+    /// The box of a workbook whose rows stop at a blank kind in row 7, with a row below it.
+    static std::string StoppedAtRow7(const std::string& file) {
+        return "文件'" + file + "'第7行类型为空，导入到此为止，第8行未导入！";
+    }
 };
 
 } // namespace
@@ -476,7 +483,7 @@ TEST_F(StockLossTest, TheDialogSendsTheIdsOfItsPage) {
 
 TEST_F(StockLossTest, BothFormatsAreImportedRowByRow) {
     TForm& window = Open(663);
-    EXPECT_THAT(Import(window, Workbook), ElementsAre(Imported(Workbook)));
+    EXPECT_THAT(Import(window, Workbook), ElementsAre(StoppedAtRow7(Workbook)));
     EXPECT_THAT(Saved(), ElementsAre("1,1,1,609101,8.5,11,14,11,-2,6,7.25,15.5,13,9000,-1,2",
                                      "-1,,3,,8.5,11,14,-2,-2,6,7.25,15.5,13,9000,-1,2",
                                      "1,2,1,009201,8.5,11,14,11,101,6,7.25,15.5,13,9000,-1,0",
@@ -484,7 +491,7 @@ TEST_F(StockLossTest, BothFormatsAreImportedRowByRow) {
                                      "-1,1,1,609102,0,11,0,-1,-1,0,0,0,0,0,51,1"));
 
     EXPECT_THAT(Import(window, Table), ElementsAre(Imported(Table)));
-    ASSERT_EQ(Saved().size(), 4u) << "the last record is a deleted one";
+    ASSERT_EQ(Saved().size(), 3u) << "the last record is a deleted one";
     EXPECT_EQ(Saved()[0], "1,2,1,009201,8.5,11,14,11,101,6,7.25,15.5,13,9000,-1,-1");
     TurnTo(window, "tsStock");
     Click(window, "btnQuery");
@@ -506,7 +513,9 @@ TEST_F(StockLossTest, AnImportReadsFiguresAsShownAndStopsAtOneThatIsNone) {
         TStringList Boxes;
         std::size_t Sent;
     } cases[] = {
-        {FIXTURE_DIR "/stop-loss-typed.xls", {"阀值导入时发生异常！'无'不是有效的数值"}, 1},
+        {FIXTURE_DIR "/stop-loss-typed.xls",
+         {"阀值导入时发生异常！单元格K3：'无'不是有效的数值"},
+         1},
         {FIXTURE_DIR "/stop-loss-typed.dbf",
          {"参数en_loss_percent的值[无]不是有效的数值", "止损阀值导入错误！"},
          2},
@@ -523,6 +532,37 @@ TEST_F(StockLossTest, AnImportReadsFiguresAsShownAndStopsAtOneThatIsNone) {
     }
 }
 
+TEST_F(StockLossTest, AnImportOfAnOfficeSuitesFilesReadsWhatItShowsAndSaysWhatItLeft) {
+    TForm& window = Open(663);
+    const auto file = [](const char* name) { return Concat(FIXTURE_DIR "/", name); };
+    const struct {
+        std::string File;
+        std::string Box;
+        TStringList Saved;
+    } cases[] = {
+        // 0.125 in a percent format, "12.5%" typed and a formula in a percent format; then a
+        // price in a percent format.
+        {file("stop-loss-percent.xls"),
+         "阀值导入时发生异常！单元格J3：'7.25%'不是有效的数值",
+         {"1,2,1,009201,8.5,12.5,25,11,101,12.5,7.25,15.5,13,9000,-1,0"}},
+        // A2:A3 merged, row 4 blank.
+        {file("stop-loss-gaps.xls"),
+         Concat("文件'", file("stop-loss-gaps.xls"),
+                "'第3行类型为空，导入到此为止，第3、5行未导入！"),
+         {"1,2,1,009201,8.5,11,14,11,101,6,7.25,15.5,13,9000,-1,0"}},
+        {file("stop-loss-second-sheet.xls"), NoneImported(file("stop-loss-second-sheet.xls")), {}},
+        {file("stop-loss-empty.dbf"), NoneImported(file("stop-loss-empty.dbf")), {}},
+        {file("stop-loss-deleted.dbf"),
+         Imported(file("stop-loss-deleted.dbf")),
+         {"1,2,1,009201,8.5,11,14,11,101,6,7.25,15.5,13,9000,-1,-1"}},
+        {file("stop-loss-date.dbf"), file("stop-loss-date.dbf") + "的字段LOSSPER不是数值字段", {}},
+    };
+    for (const auto& [name, box, saved] : cases) {
+        EXPECT_THAT(Import(window, name), ElementsAre(box));
+        EXPECT_THAT(Saved(), testing::ElementsAreArray(saved)) << name;
+    }
+}
+
 TEST_F(StockLossTest, AnImportAsksAboutRowsOutsideTheScope) {
     Server.Execute("insert into oprights values (1002, -6836)");
     LogInAsClerk();
@@ -532,13 +572,13 @@ TEST_F(StockLossTest, AnImportAsksAboutRowsOutsideTheScope) {
     };
     // The clerk's department is 2: the rows of account 101 and project 12 lie in department 1.
     EXPECT_THAT(Import(window, Table),
-                ElementsAre(asked("部门1"), asked("部门3"), asked("部门1"), Imported(Table)));
-    EXPECT_THAT(Saved(), ElementsAre(StartsWith("2,1,C,019903")));
+                ElementsAre(asked("部门1"), asked("部门3"), asked("部门1"), NoneImported(Table)));
+    EXPECT_THAT(Saved(), IsEmpty()) << "its one row of department 2 is a deleted record";
     const std::string numeric = FIXTURE_DIR "/stop-loss-numeric.dbf";
     EXPECT_THAT(Import(window, numeric), ElementsAre(asked("部门1"), Imported(numeric)));
 
-    EXPECT_THAT(Import(window, Workbook),
-                ElementsAre(asked("部门1"), asked("部门1"), asked("资产组51"), Imported(Workbook)));
+    EXPECT_THAT(Import(window, Workbook), ElementsAre(asked("部门1"), asked("部门1"),
+                                                      asked("资产组51"), StoppedAtRow7(Workbook)));
     EXPECT_EQ(Saved().size(), 2u);
 
     for (const std::string& file : {Table, Workbook}) {

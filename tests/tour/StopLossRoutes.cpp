@@ -14,9 +14,12 @@ TOUR(663) {
         tour.Choose("hcmbFieldName", "100114");
         tour.Picture("grid-colours");
     });
-    for (const char* file : {FIXTURE_DIR "/stop-loss.xls", FIXTURE_DIR "/stop-loss.dbf"}) {
+    // The workbook's rows stop at a blank kind, above a row that is told as not imported.
+    const std::pair<const char*, const char*> imports[] = {
+        {FIXTURE_DIR "/stop-loss.xls", "第8行未导入"}, {FIXTURE_DIR "/stop-loss.dbf", "成功"}};
+    for (const auto& [file, told] : imports) {
         tour.Place.FileToChoose = file;
-        tour.Save("btnImport");
+        tour.Save("btnImport", told);
     }
 }
 

@@ -34,11 +34,15 @@ public:
                 return MessageDlg(
                            Concat("对", object.Level->Noun, object.Id, "没有权限，是否继续？"),
                            mtInformation, mbYesNo) == mrYes;
-        if (setting.Send())
+        if (setting.Send()) {
+            ++Saved;
             return true;
+        }
         ShowError("止损阀值导入错误！");
         return false;
     }
+
+    int Saved = 0;
 
 private:
     bool GetRight(const TNamedObject& object) {
@@ -64,12 +68,16 @@ private:
     std::map<int, TStringList> FOwnObjects;
 };
 
+/// What a figure counts: a percentage may be written as the sheet shows it, "12.5%".
+enum class TMeasure { Amount, Percent };
+
 /// A figure as the server reads it: "2,500" is 2500, and an empty one stays empty. Nothing for a
 /// text that is no number.
-std::optional<std::string> FigureOf(const std::string& text) {
+std::optional<std::string> FigureOf(const std::string& text, TMeasure measure) {
     if (text.empty())
         return text;
-    const std::optional<double> number = TryShownToFloat(text);
+    const std::optional<double> number =
+        measure == TMeasure::Percent ? TryShownPercent(text) : TryShownToFloat(text);
     return number ? std::optional(FloatToStr(*number)) : std::nullopt;
 }
 
@@ -79,42 +87,55 @@ TNamedObjects AccountPathOf(const TStopLossSetting& setting) {
             {&AccountLevel, setting.WorkgroupId}};
 }
 
-TStopLossSetting SettingOf(const TKvDBFx& table) {
+TStopLossSetting SettingOf(const TKvDBFx& table, std::string_view fileName) {
     const auto text = [&](std::string_view field) { return table.FieldByName(field).AsString(); };
+    // A date or a memo's block number would pass for a number.
+    const auto number = [&](std::string_view field) {
+        const TDbfField& read = table.FieldByName(field);
+        if (const char type = read.Type(); type != 'N' && type != 'F' && type != 'C')
+            throw Exception(Concat(fileName, "的字段", read.Name(), "不是数值字段"));
+        return read.AsString();
+    };
     // The server refuses a figure that is no number, and the import stops there.
-    const auto figure = [&](std::string_view field) {
-        const std::string read = text(field);
-        return FigureOf(read).value_or(read);
+    const auto figure = [&](std::string_view field, TMeasure measure) {
+        const std::string read = number(field);
+        return FigureOf(read, measure).value_or(read);
     };
     const std::string code = text("stockcode");
     return {.Holder = THolder::Unstated,
-            .BranchId = TryReplyInt(text("branch")).value_or(0),
+            .BranchId = TryReplyInt(number("branch")).value_or(0),
             // A numeric field may have decimals: "11.00" is project 11.
-            .ProjectId = ReplyIntText(text("project")),
-            .WorkgroupId = ReplyIntText(text("workgroup")),
+            .ProjectId = ReplyIntText(number("project")),
+            .WorkgroupId = ReplyIntText(number("workgroup")),
             .ExchangeType = StockCodes().GetExchangeType(code),
             .StockType = StockCodes().GetStockType(code),
             .StockCode = code,
-            .EstimatePrice = figure("estimate"),
-            .AbsoluteLoss = figure("absolute"),
-            .LossPrice = figure("lossprice"),
-            .LossPercent = figure("lossper"),
-            .PreLossPercent = figure("lossWarn"),
-            .PreProfitPercent = figure("profitWarn"),
-            .ProfitPercent = figure("profitper"),
-            .ProfitPrice = figure("profitpri")};
+            .EstimatePrice = figure("estimate", TMeasure::Amount),
+            .AbsoluteLoss = figure("absolute", TMeasure::Amount),
+            .LossPrice = figure("lossprice", TMeasure::Amount),
+            .LossPercent = figure("lossper", TMeasure::Percent),
+            .PreLossPercent = figure("lossWarn", TMeasure::Percent),
+            .PreProfitPercent = figure("profitWarn", TMeasure::Percent),
+            .ProfitPercent = figure("profitper", TMeasure::Percent),
+            .ProfitPrice = figure("profitpri", TMeasure::Amount)};
 }
 
-bool ImportTable(std::string_view fileName) {
+TLossImport ImportTable(std::string_view fileName) {
     TKvDBFx table;
     table.Access = TFileAccess::ReadOnly;
     table.SetFileName(fileName);
     TRowWriter writer;
-    for (table.Open(); !table.Eof(); table.Next())
-        if (const TStopLossSetting setting = SettingOf(table);
+    TLossImport import;
+    for (table.Open(); !table.Eof(); table.Next()) {
+        if (table.Deleted())
+            continue;
+        if (const TStopLossSetting setting = SettingOf(table, fileName);
             !writer.Write(setting, AccountPathOf(setting)))
-            return false;
-    return true;
+            return import;
+        import.Saved = writer.Saved;
+    }
+    import.Complete = true;
+    return import;
 }
 
 enum TSheetColumn {
@@ -142,24 +163,32 @@ std::optional<TStopLossSetting> SettingOf(const TWorksheet& sheet, int row) {
         const std::string text = Trim(sheet.Cell(row, column));
         return text.empty() ? blank : text;
     };
-    // A figure that is no number stops the import, as an id does.
-    const auto figure = [&](TSheetColumn column) {
-        const std::string text = cell(column);
-        if (std::optional<std::string> number = FigureOf(text))
-            return *number;
-        throw EConvertError(Concat("'", text, "'不是有效的数值"));
+    // A cell that is no number stops the import, and is named.
+    const auto refuse = [&](TSheetColumn column, const char* what) {
+        return EConvertError(
+            Concat("单元格", CellName(row, column), "：'", cell(column), "'不是", what));
     };
-    const int kind = StrToInt(cell(scKind));
+    const auto integer = [&](TSheetColumn column, const char* blank = "") {
+        if (const std::optional<int> number = TryStrToInt(cell(column, blank)))
+            return *number;
+        throw refuse(column, "有效的整数");
+    };
+    const auto figure = [&](TSheetColumn column, TMeasure measure = TMeasure::Amount) {
+        if (std::optional<std::string> number = FigureOf(cell(column), measure))
+            return *number;
+        throw refuse(column, "有效的数值");
+    };
+    const int kind = integer(scKind);
     if (kind < 1 || kind > std::ssize(Kinds))
         return std::nullopt;
 
-    const int branchId = StrToInt(cell(scBranch, "-1"));
-    const int assetGroupId = StrToInt(cell(scAssetGroup, "-1"));
+    const int branchId = integer(scBranch, "-1");
+    const int assetGroupId = integer(scAssetGroup, "-1");
     TStopLossSetting setting{.Holder = Kinds[kind - 1],
                              .ExchangeType = StockCodes().GetExchangeType(cell(scStockCode)),
                              .StockType = cell(scStockType),
                              .StockCode = cell(scStockCode),
-                             .LossPercent = figure(scLossPercent)};
+                             .LossPercent = figure(scLossPercent, TMeasure::Percent)};
     if (setting.Holder == THolder::AssetGroup) {
         setting.AssetGroupId = assetGroupId;
         return setting;
@@ -171,9 +200,9 @@ std::optional<TStopLossSetting> SettingOf(const TWorksheet& sheet, int row) {
     setting.EstimatePrice = figure(scEstimate);
     setting.AbsoluteLoss = figure(scAbsoluteLoss);
     setting.LossPrice = figure(scLossPrice);
-    setting.PreLossPercent = figure(scPreLossPercent);
-    setting.PreProfitPercent = figure(scPreProfitPercent);
-    setting.ProfitPercent = figure(scProfitPercent);
+    setting.PreLossPercent = figure(scPreLossPercent, TMeasure::Percent);
+    setting.PreProfitPercent = figure(scPreProfitPercent, TMeasure::Percent);
+    setting.ProfitPercent = figure(scProfitPercent, TMeasure::Percent);
     setting.ProfitPrice = figure(scProfitPrice);
     return setting;
 }
@@ -187,36 +216,52 @@ TNamedObjects ObjectsOfSheetRow(const TStopLossSetting& setting) {
     return objects;
 }
 
-bool ImportWorkbook(std::string_view fileName) {
+/// The rows from this one on that hold anything in the columns that the import reads.
+std::vector<int> FilledRows(const TWorksheet& sheet, int from) {
+    std::vector<int> rows;
+    for (int row = from; row <= sheet.RowCount(); ++row)
+        for (int column = scKind; column <= scProfitPrice; ++column)
+            if (!Trim(sheet.Cell(row, column)).empty()) {
+                rows.push_back(row);
+                break;
+            }
+    return rows;
+}
+
+TLossImport ImportWorkbook(std::string_view fileName) {
     std::optional<TWorksheet> sheet;
     try {
         sheet.emplace(fileName);
     } catch (const Exception&) {
         ShowError(Concat("打开文件失败:", fileName));
-        return false;
+        return {};
     }
 
-    bool complete = false;
+    TLossImport import;
     ReportFailure("阀值导入时发生异常！", [&] {
         TRowWriter writer;
-        for (int row = 2; !Trim(sheet->Cell(row, scKind)).empty(); ++row) {
+        int row = 2;
+        for (; !Trim(sheet->Cell(row, scKind)).empty(); ++row) {
             const std::optional<TStopLossSetting> setting = SettingOf(*sheet, row);
             if (!setting)
                 return ShowError("预警类型错误！请检查EXCEL文件！");
             if (!writer.Write(*setting, ObjectsOfSheetRow(*setting)))
                 return;
+            import.Saved = writer.Saved;
         }
-        complete = true;
+        import.Complete = true;
+        import.BlankRow = row;
+        import.LeftOut = FilledRows(*sheet, row);
     });
-    return complete;
+    return import;
 }
 
 } // namespace
 
-bool LoadLossSet(std::string_view fileName) {
+TLossImport LoadLossSet(std::string_view fileName) {
     if (!LowerCase(fileName).ends_with(".dbf"))
         return ImportWorkbook(fileName);
-    bool complete = false;
-    ReportFailure({}, [&] { complete = ImportTable(fileName); });
-    return complete;
+    TLossImport import;
+    ReportFailure({}, [&] { import = ImportTable(fileName); });
+    return import;
 }

@@ -348,7 +348,19 @@ void TfrmStockLoss::btnImportClick() {
         return;
     ImportFileName = *file;
     if (!FileExists(*file))
-        ShowInformation(Concat("文件'", *file, "'不存在，请检查！"));
-    else if (LoadLossSet(*file))
+        return ShowInformation(Concat("文件'", *file, "'不存在，请检查！"));
+    const TLossImport import = LoadLossSet(*file);
+    if (!import.Complete)
+        return;
+    if (!import.LeftOut.empty()) {
+        TStringList rows;
+        for (const int row : import.LeftOut)
+            rows.push_back(IntToStr(row));
+        ShowWarning(Concat("文件'", *file, "'第", IntToStr(import.BlankRow),
+                           "行类型为空，导入到此为止，第", Join(rows, "、"), "行未导入！"));
+    } else if (import.Saved == 0) {
+        ShowWarning(Concat("文件'", *file, "'没有导入任何数据，请检查！"));
+    } else {
         ShowInformation(Concat("文件'", *file, "'导入成功！"));
+    }
 }

@@ -23,6 +23,28 @@ constexpr std::size_t ResultEnd = 14;
 constexpr unsigned NoNumberMark = 0xFFFF;
 enum TResultKind : char { TextFollows, Boolean, Error };
 
+/// An error result as the sheet shows it.
+std::string ErrorText(char code) {
+    switch (code) {
+    case 0x00:
+        return "#NULL!";
+    case 0x07:
+        return "#DIV/0!";
+    case 0x0F:
+        return "#VALUE!";
+    case 0x17:
+        return "#REF!";
+    case 0x1D:
+        return "#NAME?";
+    case 0x24:
+        return "#NUM!";
+    case 0x2A:
+        return "#N/A";
+    default:
+        return "#ERROR";
+    }
+}
+
 unsigned WordAt(std::string_view bytes, std::size_t at) {
     return qFromLittleEndian<quint16>(bytes.data() + at);
 }
@@ -32,7 +54,7 @@ std::string ResultText(std::string_view formula) {
         return FloatToStr(qFromLittleEndian<double>(formula.data() + ResultAt));
     if (formula[ResultAt] == Boolean)
         return formula[ResultAt + 2] ? "TRUE" : "FALSE";
-    return formula[ResultAt] == Error ? "#ERROR" : "";
+    return formula[ResultAt] == Error ? ErrorText(formula[ResultAt + 2]) : "";
 }
 
 /// A length, a flag for wide characters, and the characters.

@@ -266,7 +266,7 @@ TEST_F(ThresholdImportTest, SavesTheKnownIdsAndNamesTheOthers) {
         EXPECT_TRUE(editor.Closed());
     });
     EXPECT_THAT(TakeBoxes(),
-                ElementsAre("以下资金账号在系统中不存在，请检查导入文件！\n\r\n\r999|103.5",
+                ElementsAre("以下资金账号在系统中不存在，请检查导入文件！\n\r\n\r小计|999|103.5",
                             "预警阀值导入完成，成功导入2条！"));
     EXPECT_EQ(Stored("l_key = 49 and l_workgroup_id = 101"), "10,20.5,30.1234,-40,50");
     EXPECT_EQ(Stored("l_workgroup_id <> 101"), "1200.5,0,0,4,5");
@@ -276,6 +276,41 @@ TEST_F(ThresholdImportTest, SavesTheKnownIdsAndNamesTheOthers) {
     for (const TSentRequest& save : saves)
         EXPECT_THAT(save.Fields(), testing::IsSupersetOf({"vc_caption1=关注", "vc_caption3=警戒",
                                                           "vc_caption5=平仓"}));
+}
+
+TEST_F(ThresholdImportTest, PercentagesAreReadAsShownAndIdsThatAreNoNumbersAreNamed) {
+    const char* const percents = FIXTURE_DIR "/thresholds-percent.xls";
+    InEditor({.KindList = "3,22,"}, "hbtnInput", [&](TForm& editor) {
+        Import(editor, percents);
+        EXPECT_TRUE(editor.Closed());
+    });
+    EXPECT_THAT(TakeBoxes(),
+                ElementsAre("以下资金账号在系统中不存在，请检查导入文件！\n\r\n\r1O2|１０４",
+                            "预警阀值导入完成，成功导入1条！"));
+    EXPECT_EQ(Stored("l_key = 3"), "12.5,12.5,25,40,50");
+
+    // An amount in a percent format is no amount.
+    InEditor({.KindList = "3,22,"}, "hbtnInput", [&](TForm& editor) {
+        Choose(editor, "cboKey", "22");
+        Import(editor, percents);
+    });
+    EXPECT_THAT(TakeBoxes(), ElementsAre("导入预警阀值出错！单元格B2：'12.5%'不是有效的数值"));
+    EXPECT_EQ(Stored("l_key = 22"), "");
+}
+
+TEST_F(ThresholdImportTest, ARowWithACellThatIsNoNumberIsRefusedAndNamed) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"spaced", "2 500"}, {"error", "#DIV/0!"}, {"date", "2026-12-30"}, {"text", "无"}};
+    for (const auto& [file, cell] : cases) {
+        Server.Execute("delete from alertset");
+        InEditor({.KindList = "3,"}, "hbtnInput", [&](TForm& editor) {
+            Import(editor, Concat(FIXTURE_DIR "/thresholds-bad-", file, ".xls").c_str());
+        });
+        EXPECT_THAT(TakeBoxes(),
+                    ElementsAre(Concat("导入预警阀值出错！单元格D3：'", cell, "'不是有效的数值")));
+        EXPECT_EQ(Stored("l_key = 3 and l_workgroup_id = 101"), "1,2,3,4,5") << file;
+        EXPECT_EQ(Stored("l_workgroup_id = 102"), "") << file;
+    }
 }
 
 TEST_F(ThresholdImportTest, NumbersNeverReplaceIntervals) {

@@ -133,6 +133,18 @@ TEST_F(Storage, WorksheetGivesItsCellsAsTexts) {
     EXPECT_EQ(sheet.Cell(0, 0) + sheet.Cell(1, 4) + sheet.Cell(5, 1), "");
 }
 
+TEST_F(Storage, AWorkbookGivesPercentagesAsItShowsThem) {
+    // Written by an office suite: 0.125 in a percent format, "12.5%" typed, a formula in a
+    // percent format, and a figure and a code that are no percentages.
+    const TWorksheet sheet(FIXTURE_DIR "/stop-loss-percent.xls");
+    EXPECT_EQ(Join({sheet.Cell(2, 11), sheet.Cell(2, 12), sheet.Cell(2, 14), sheet.Cell(3, 10),
+                    sheet.Cell(2, 8), sheet.Cell(2, 7)},
+                   "|"),
+              "12.5%|12.5%|25%|7.25%|8.5|009201");
+    EXPECT_EQ(Join({CellName(3, 11), CellName(1, 26), CellName(7, 27), CellName(2, 256)}, " "),
+              "K3 Z1 AA7 IV2");
+}
+
 TEST_F(Storage, DamagedWorkbooksRaiseAndNeverCrash) {
     const std::string path = Folder + "damaged.xls";
     const std::string whole = ReadBytes(FIXTURE_DIR "/cells.xls");

@@ -90,6 +90,14 @@ TEST_F(DbfReader, ReadsTheTableOfAnotherWriter) {
     EXPECT_EQ(Walk(), Records);
     EXPECT_EQ(amount.AsString(), "");
     EXPECT_FALSE(Table.Bof());
+    EXPECT_FALSE(Table.Deleted()) << "behind the last record";
+    std::vector<bool> deleted;
+    for (Table.First(); !Table.Eof(); Table.Next())
+        deleted.push_back(Table.Deleted());
+    EXPECT_THAT(deleted, testing::ElementsAre(false, true, false));
+    EXPECT_EQ(std::string(1, Table.FieldByName("price").Type()) + amount.Type() +
+                  Table.FieldByName("code").Type(),
+              "NNC");
 
     Table.GoToRecord(-1);
     EXPECT_TRUE(Table.Bof() && !Table.Eof());
