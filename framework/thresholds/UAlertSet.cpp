@@ -9,7 +9,6 @@
 #include "services/utils/Param.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace {
 
@@ -152,7 +151,7 @@ void TFrmAlertSet::hbtnDelClick() {
 
     const std::vector<int> rows = dxtlAlertSet.SelectedRows();
     const int kind = hcmbObj.GetAsInteger();
-    const bool deleted = std::ranges::all_of(rows | std::views::reverse, [&](int row) {
+    const bool deleted = std::all_of(rows.rbegin(), rows.rend(), [&](int row) {
         return ReportFailure({}, [&] { DeleteThreshold(kind, IdOfRow(row)); });
     });
     if (deleted)
