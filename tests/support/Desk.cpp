@@ -31,8 +31,13 @@ TTemporaryFolder::~TTemporaryFolder() {
 }
 
 TDesk::TDesk() {
-    for (const char* name : {"host", "settings", "scratch"})
+    for (const char* name : {"host", "settings", "scratch", "runtime"})
         std::filesystem::create_directory(Folder.Path + name);
+    // Qt and the audio layer keep their sockets and locks in the runtime folder, and without one
+    // make a folder of their own in the temporary folder and a link to it in the user's settings.
+    // One in the desk's folder keeps the user's untouched and goes with the desk.
+    std::filesystem::permissions(Folder.Path + "runtime", std::filesystem::perms::owner_all);
+    qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(Folder.Path + "runtime"));
     SetHostDirectory(Folder.Path + "host/");
     SetSettingsDirectory(Folder.Path + "settings/");
     SetBoxAnswerer(this);
