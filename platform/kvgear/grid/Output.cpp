@@ -16,6 +16,7 @@
 #include <deque>
 #include <future>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 using namespace std::chrono_literals;
@@ -40,6 +41,8 @@ std::string TitleOf(const TGridModel& model) {
 
 /// Runs first in every awaited step.
 std::function<void()> StepStart;
+/// Makes the start of the steps' thread fail as when the system has no resources for it.
+bool RefuseThreads = false;
 
 /// The one thread on which awaited steps run, one after the other, in the order given: the
 /// workbook library keeps static buffers, so that two packings must never run at once. It starts
@@ -58,6 +61,9 @@ public:
         const std::scoped_lock lock(FLock);
         if (!FThread.joinable())
             try {
+                if (RefuseThreads)
+                    throw std::system_error(
+                        std::make_error_code(std::errc::resource_unavailable_try_again));
                 FThread = std::thread([this] { Work(); });
             } catch (const std::system_error& error) {
                 throw Exception(Concat("无法启动后台线程（", ReasonOf(error.code()), "）"));
@@ -198,6 +204,10 @@ bool TOutputProgress::Await(std::function<void()> step) {
 
 void SetAwaitedStepStart(std::function<void()> start) {
     StepStart = std::move(start);
+}
+
+void RefuseStepThreads(bool refuse) {
+    RefuseThreads = refuse;
 }
 
 void FinishGivenUpSteps() {

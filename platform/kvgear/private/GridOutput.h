@@ -59,6 +59,8 @@ private:
 
 /// For tests: runs first in each step given to Await, on the step's thread, to hold it there.
 void SetAwaitedStepStart(std::function<void()> start);
+/// For tests: the steps' thread fails to start, as when the system lacks the resources.
+void RefuseStepThreads(bool refuse);
 /// Waits until the steps that the operator gave up have ended. The program does so before it ends.
 void FinishGivenUpSteps();
 

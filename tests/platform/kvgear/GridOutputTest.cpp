@@ -22,8 +22,6 @@
 #include <future>
 #include <map>
 
-#include <pthread.h>
-
 namespace {
 
 /// A page that notes the texts painted on it, with their colours.
@@ -499,16 +497,9 @@ TEST_F(WorkbookPackingTest, PackingsGivenUpRunOneAfterTheOther) {
 TEST_F(WorkbookPackingTest, APackingWhoseThreadCannotStartFreesItsWorkbookAndSaysSo) {
     const int open = OpenFiles();
     FinishGivenUpSteps();
-    // No thread gets a stack that large.
-    pthread_attr_t former, huge;
-    pthread_getattr_default_np(&former);
-    pthread_attr_init(&huge);
-    pthread_attr_setstacksize(&huge, std::size_t{1} << 50);
-    pthread_setattr_default_np(&huge);
+    RefuseStepThreads(true);
     Grid.SaveAllToFile();
-    pthread_setattr_default_np(&former);
-    pthread_attr_destroy(&huge);
-    pthread_attr_destroy(&former);
+    RefuseStepThreads(false);
 
     EXPECT_THAT(TakeBoxes(), ElementsAre("导出失败：无法启动后台线程（系统资源暂时不足）"));
     EXPECT_TRUE(LeftAsItWas());
