@@ -150,8 +150,8 @@ TUnpackSection::TUnpackSection(std::string_view& data) {
     FLineStarts.push_back(0);
     std::size_t left = FColumnCount; // separators until the end of the line
     // Items are so short that a search for each would cost a large reply three times as much: the
-    // separators of many bytes are found at once. Past the end of the data come the reader's zero
-    // bytes.
+    // separators of many bytes are found at once. Those of the reader's padding past the end of the
+    // data are not counted.
     std::uint64_t run[MarkedRun];
     const std::size_t blocks = BlocksOf(data.size());
     for (std::size_t index = 0; FLineStarts.size() <= lines; ++index) {
@@ -159,8 +159,8 @@ TUnpackSection::TUnpackSection(std::string_view& data) {
             throw Exception(CountMismatch);
         const std::size_t block = index * BlockSize;
         if (index % MarkedRun == 0)
-            MarkBlocks(data.data() + block, std::min(MarkedRun, blocks - index), Separator, run,
-                       nullptr);
+            MarkBlocks(data.data() + block, std::min(MarkedRun * BlockSize, data.size() - block),
+                       Separator, run, nullptr);
         const std::uint64_t separators = run[index % MarkedRun];
         if (const std::size_t count = CountOf(separators); count < left) {
             left -= count;
@@ -274,6 +274,10 @@ void TUnpackSection::Next() {
 
 void TUnpack::Open(std::string_view bytes) {
     FSections.clear();
+    // A section keeps where its lines begin in 32 bits.
+    if constexpr (sizeof(std::size_t) > sizeof(std::uint32_t))
+        if (bytes.size() > MaxPacketBytes)
+            throw Exception("应答数据过大（超过4 GB），无法解包");
     FData = TByteBlock(bytes);
     for (std::string_view rest = FData.View(); !rest.empty();)
         FSections.push_back(TUnpackSection(rest));

@@ -157,7 +157,10 @@ public:
     TUnpack(const TUnpack&) = delete;
     TUnpack& operator=(const TUnpack&) = delete;
 
-    /// Replaces all sections. Raises on a malformed packet.
+    /// A packet may hold at most so many bytes.
+    static constexpr std::size_t MaxPacketBytes = UINT32_MAX;
+
+    /// Replaces all sections. Raises on a malformed packet, and on one too large.
     void Open(std::string_view bytes);
 
     int SectionCount() const { return static_cast<int>(FSections.size()); }

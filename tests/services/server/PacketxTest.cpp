@@ -146,6 +146,26 @@ TEST(Packet, MalformedOnesRaise) {
         EXPECT_THROW(TUnpack(whole.substr(0, length)), Exception) << length;
 }
 
+TEST(Packet, LargeRepliesAreReadWholeAndTooLargeOnesRefused) {
+    // Over 4 MB, which the reader holds in a mapping of its own.
+    constexpr int Rows = 400'000;
+    std::string wire = "2^" + std::to_string(Rows) + "^id^name^";
+    for (int row = 0; row < Rows; ++row)
+        wire += std::to_string(row) + "^\xC3\xFB" + std::to_string(row % 7) + '^';
+    ASSERT_GT(wire.size(), std::size_t{4} << 20);
+    const TUnpack packet(Wire(wire));
+    const TUnpackSection& rows = packet.GetSection(0);
+    ASSERT_EQ(rows.RowCount(), Rows);
+    EXPECT_EQ(rows.FieldAt(0, 1).GetAsString(), "名0");
+    EXPECT_EQ(rows.FieldAt(Rows - 1, 0).GetAsString(), std::to_string(Rows - 1));
+    EXPECT_EQ(rows.FieldAt(Rows - 1, 1).GetAsString(), "名" + std::to_string((Rows - 1) % 7));
+
+    // Where each line begins is kept in 32 bits: a larger reply is refused before it is read.
+    const std::string start = Wire("1^1^a^1^");
+    const std::string_view huge(start.data(), std::size_t{UINT32_MAX} + 1);
+    EXPECT_EQ(FailureOf([&] { TUnpack{huge}; }), "应答数据过大（超过4 GB），无法解包");
+}
+
 TEST(Packet, IntegerCodesAsListsKnowThem) {
     const std::pair<const char*, const char*> cases[] = {
         {"5.0000", "5"}, {"-3.0", "-3"}, {"01", "01"}, {" 7", " 7"}, {"", ""}, {"A1", "A1"}};
