@@ -49,7 +49,14 @@ constexpr auto DigitNames = [] {
 std::string_view AlertLevelName(std::string_view code) {
     if (code.size() == 1 && code[0] >= '0' && code[0] <= '9')
         return DigitNames[code[0] - '0'];
-    return NameOf(AlertLevel{ReplyInt(code)});
+    return NameOf(LevelCode(code));
+}
+
+AlertLevel LevelCode(std::string_view code) {
+    if (const auto level = TryReplyInt(code))
+        return AlertLevel{*level};
+    // A number with other decimals, or out of range, names no level.
+    return TryStrToFloat(code) ? Unknown.Code : AlertLevel{ReplyInt(code)};
 }
 
 std::string_view NameOf(AlertLevel level) {

@@ -17,8 +17,10 @@ enum class AlertLevel {
     BeyondClientNotice = 9,
 };
 
-/// "未知" for a code without a name. The code is read as a reply's integer; a text that is no
-/// number raises EConvertError.
+/// A level code as a reply gives it. A number that is no integer ("4.9999") is no level's code and
+/// gives -1, as any unknown code might; a text that is no number raises EConvertError.
+AlertLevel LevelCode(std::string_view code);
+/// "未知" for a code without a name; the code is read by LevelCode.
 std::string_view AlertLevelName(std::string_view code);
 std::string_view NameOf(AlertLevel level);
 

@@ -10,8 +10,9 @@
 
 inline constexpr std::size_t MarkedBlock = 64;
 
-/// Marks `count` blocks from `bytes`, all of whose bytes may be read. `looks` may be null.
-void MarkBlocks(const char* bytes, std::size_t count, char byte, std::uint64_t* equal,
+/// Marks the blocks that cover `size` bytes from `bytes`, all of whose bytes may be read. The bits
+/// of the bytes past `size` are clear, whatever those bytes are. `looks` may be null.
+void MarkBlocks(const char* bytes, std::size_t size, char byte, std::uint64_t* equal,
                 std::uint64_t* looks);
 
 /// Cuts the bytes from `first` into `count` items, each ended by `separator`, which is no item's.

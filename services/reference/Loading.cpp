@@ -14,10 +14,16 @@ void FillFromReply(TStringList& list, const TReply& reply, std::string_view idCo
                    std::string_view nameColumn, char separator) {
     list.clear();
     // Integer ids ("l_...") as the other lists and the requests have them; codes stay as they came.
+    // A number that is no int's, such as 2147483648, is refused: read as an int, it would be taken
+    // for another id.
     const bool integerIds = idColumn.starts_with("l_");
+    TStringList items;
     for (const TRow& row : reply) {
         const std::string_view id = row.Text(idColumn);
-        list.push_back(MakeLine(
+        if (integerIds && !TryReplyInt(id) && TryStrToFloat(id))
+            ReplyInt(id); // which raises
+        items.push_back(MakeLine(
             {integerIds ? ReplyIntText(id) : std::string(id), row.Text(nameColumn)}, separator));
     }
+    list = std::move(items);
 }

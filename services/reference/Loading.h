@@ -12,7 +12,8 @@
 std::optional<std::string> LookUp(std::string_view column, std::string_view rows,
                                   std::string_view errorPrefix = {});
 
-/// Replaces the list by an item per row, of the two columns.
+/// Replaces the list by an item per row, of the two columns. Raises on an integer id that is no
+/// int's, and leaves the list empty.
 void FillFromReply(TStringList& list, const TReply& reply, std::string_view idColumn,
                    std::string_view nameColumn, char separator);
 

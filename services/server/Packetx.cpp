@@ -22,11 +22,19 @@ std::size_t CheckedSection(int index, std::size_t count) {
     return index;
 }
 
-/// Takes a count off the data. What is no number counts as 0.
+/// Takes a count off the data. What is no number counts as 0, a number with a fraction as -1, and
+/// one beyond an int as the nearest int, which the rest of the data cannot hold.
 int TakeCount(std::string_view& data) {
     const std::string_view item = data.substr(0, data.find(Separator));
     data.remove_prefix(std::min(item.size() + 1, data.size()));
-    return TField(item).GetAsInteger();
+    if (const auto count = TryStrToInt(item))
+        return *count;
+    const auto count = TryStrToFloat(item);
+    if (!count)
+        return 0;
+    return *count == std::trunc(*count)
+               ? static_cast<int>(std::clamp<double>(*count, INT_MIN, INT_MAX))
+               : -1;
 }
 
 constexpr std::size_t BlockSize = MarkedBlock;
@@ -109,17 +117,29 @@ std::string TPack::Bytes() const {
     return bytes;
 }
 
+namespace {
+
+/// A number without a fraction, as "5.0000" is; nothing for any other text.
+std::optional<double> WholeNumber(std::string_view text) {
+    const auto number = TryStrToFloat(text);
+    return number && *number == std::trunc(*number) ? number : std::nullopt;
+}
+
+} // namespace
+
 std::optional<int> TryReplyInt(std::string_view text) {
     if (const auto number = TryStrToInt(text))
         return number;
-    if (const auto number = TryStrToFloat(text))
-        return static_cast<int>(std::clamp<double>(*number, INT_MIN, INT_MAX));
+    if (const auto number = WholeNumber(text); number && *number >= INT_MIN && *number <= INT_MAX)
+        return static_cast<int>(*number);
     return std::nullopt;
 }
 
 int ReplyInt(std::string_view text) {
     if (const auto number = TryReplyInt(text))
         return *number;
+    if (WholeNumber(text))
+        throw EConvertError(Concat("'", text, "'超出整数的范围"));
     return StrToInt(text); // which raises
 }
 
@@ -150,8 +170,8 @@ TUnpackSection::TUnpackSection(std::string_view& data) {
     FLineStarts.push_back(0);
     std::size_t left = FColumnCount; // separators until the end of the line
     // Items are so short that a search for each would cost a large reply three times as much: the
-    // separators of many bytes are found at once. Past the end of the data come the reader's zero
-    // bytes.
+    // separators of many bytes are found at once. Those of the reader's padding past the end of the
+    // data are not counted.
     std::uint64_t run[MarkedRun];
     const std::size_t blocks = BlocksOf(data.size());
     for (std::size_t index = 0; FLineStarts.size() <= lines; ++index) {
@@ -159,8 +179,8 @@ TUnpackSection::TUnpackSection(std::string_view& data) {
             throw Exception(CountMismatch);
         const std::size_t block = index * BlockSize;
         if (index % MarkedRun == 0)
-            MarkBlocks(data.data() + block, std::min(MarkedRun, blocks - index), Separator, run,
-                       nullptr);
+            MarkBlocks(data.data() + block, std::min(MarkedRun * BlockSize, data.size() - block),
+                       Separator, run, nullptr);
         const std::uint64_t separators = run[index % MarkedRun];
         if (const std::size_t count = CountOf(separators); count < left) {
             left -= count;
@@ -274,6 +294,10 @@ void TUnpackSection::Next() {
 
 void TUnpack::Open(std::string_view bytes) {
     FSections.clear();
+    // A section keeps where its lines begin in 32 bits.
+    if constexpr (sizeof(std::size_t) > sizeof(std::uint32_t))
+        if (bytes.size() > MaxPacketBytes)
+            throw Exception("应答数据过大（超过4 GB），无法解包");
     FData = TByteBlock(bytes);
     for (std::string_view rest = FData.View(); !rest.empty();)
         FSections.push_back(TUnpackSection(rest));

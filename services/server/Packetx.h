@@ -50,13 +50,15 @@ private:
     std::array<TPackSection, 4> FSections;
 };
 
-/// How every integer of a reply is read, also once it stands in a grid: without its fraction, so
-/// that "5.0000" is 5, and held to the range of an int. Nothing when the text is no number.
+/// How every integer of a reply is read, also once it stands in a grid: "5.0000" is 5. Nothing when
+/// the text is no integer, as "4.9999" is not, or one that an int cannot hold, as 2147483648: such
+/// a code or id is never taken for another.
 std::optional<int> TryReplyInt(std::string_view text);
-/// The same; raises EConvertError on a text that is no number.
+/// The same; raises EConvertError on a text that is no integer, saying so of one out of range.
 int ReplyInt(std::string_view text);
 /// An integer code or id as lists, dictionaries and requests know it: "5.0000" becomes "5". An
-/// integer text stays as it came, with its blanks and leading zeros, and so does what is no number.
+/// integer text stays as it came, with its blanks and leading zeros, and so does what is no
+/// integer or out of range.
 std::string ReplyIntText(std::string_view text);
 
 /// An item of a packet; it points into its reader.
@@ -65,7 +67,7 @@ public:
     explicit TField(std::string_view text) : FText(text) {}
 
     std::string_view GetAsString() const { return FText; }
-    /// As TryReplyInt reads it; what is no number gives 0.
+    /// As TryReplyInt reads it; what is no integer gives 0.
     int GetAsInteger() const { return TryReplyInt(FText).value_or(0); }
     /// What is no number gives 0.
     double GetAsFloat() const;
@@ -157,7 +159,10 @@ public:
     TUnpack(const TUnpack&) = delete;
     TUnpack& operator=(const TUnpack&) = delete;
 
-    /// Replaces all sections. Raises on a malformed packet.
+    /// A packet may hold at most so many bytes.
+    static constexpr std::size_t MaxPacketBytes = UINT32_MAX;
+
+    /// Replaces all sections. Raises on a malformed packet, and on one too large.
     void Open(std::string_view bytes);
 
     int SectionCount() const { return static_cast<int>(FSections.size()); }

@@ -28,9 +28,10 @@ constexpr const char* Formulas = "0 使用期初投入作为负债:\r\n"
                                  "    资产负债比 = 总资产/(优先资金+到期利息)";
 
 std::string OwnLevelName(std::string_view code) {
-    const int level = ReplyInt(code);
-    return AlertLevel{level} == AlertLevel::BeyondClientNotice ? "超出" + DictLevelNames.Caption(5)
-                                                               : DictLevelNames.Caption(level);
+    const AlertLevel level = LevelCode(code);
+    return level == AlertLevel::BeyondClientNotice
+               ? "超出" + DictLevelNames.Caption(5)
+               : DictLevelNames.Caption(static_cast<int>(level));
 }
 
 /// What the account lacks for its assets to cover this percentage of its loan.
@@ -82,7 +83,7 @@ TColumns Columns(const TKvEdit& maintenanceRatio) {
 }
 
 bool AboveNormal(const TRow& row) {
-    return ReplyInt(row.Text("status")) >= 1;
+    return static_cast<int>(LevelCode(row.Text("status"))) >= 1;
 }
 
 } // namespace

@@ -99,7 +99,8 @@ void TfrmQuoteMarginQuery::AnnounceCoupons() {
     const int horizon = KvEdit1.GetAsInteger();
     std::string bonds;
     for (const int row : dxtlQuoteMargin.ShownRows()) {
-        const auto daysLeft = TryReplyInt(dxtlQuoteMargin.Field(row, "l_remind_dispose"));
+        // Days with a fraction, as the server may send them, are compared as they are.
+        const auto daysLeft = TryStrToFloat(dxtlQuoteMargin.Field(row, "l_remind_dispose"));
         if (daysLeft && *daysLeft <= horizon)
             bonds += Concat(dxtlQuoteMargin.Field(row, "vc_workgroup_name"), "  ",
                             dxtlQuoteMargin.Field(row, "vc_stock_code"), "\n\r");

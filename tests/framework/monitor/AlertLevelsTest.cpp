@@ -26,6 +26,9 @@ TEST(AlertLevels, EachCodeHasItsNameRankAndColour) {
         EXPECT_EQ(font.Color, color) << name;
     }
     EXPECT_EQ(AlertLevelName("3.0000"), "警戒");
+    // Other decimals make no level's code, nor does a number that no int holds.
+    for (const char* code : {"4.9999", "-0.5", "-1.5", "0.5", "4294967300"})
+        EXPECT_EQ(AlertLevelName(code), "未知") << code;
     EXPECT_THROW(AlertLevelName(""), EConvertError);
     EXPECT_THROW(AlertLevelName("警戒"), EConvertError);
 }

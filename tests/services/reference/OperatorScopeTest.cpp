@@ -87,6 +87,21 @@ TEST_F(OperatorScopeTest, AccountsAreChosenByKindStatusAndProperty) {
     EXPECT_EQ(Ids(), "");
 }
 
+TEST_F(OperatorScopeTest, AnAccountThatNoIntHoldsIsRefusedNotTakenForAnother) {
+    Server.Execute("insert into workgroup values (2147483647, 3, '甲', 2147483647, '1', 'G'),"
+                   " (2147483648, 3, '乙', 2147483648, '1', 'G')");
+    Server.Execute("insert into projectgroup values (31, 2147483647), (31, 2147483648)");
+    Server.Execute("insert into opworkgroups values (1001, 2147483647), (1001, 2147483648)");
+    OpScope().FillProjectWorkgroups(List, 31, {.Property = 'G'});
+    EXPECT_THAT(TakeBoxes(),
+                ElementsAre(testing::EndsWith("出错：\r\n'2147483648'超出整数的范围")));
+    EXPECT_THAT(List, IsEmpty());
+
+    Server.Execute("delete from workgroup where l_workgroup_id = 2147483648");
+    OpScope().FillProjectWorkgroups(List, 31, {.Property = 'G'});
+    EXPECT_EQ(Ids(), "301,302,2147483647");
+}
+
 TEST_F(OperatorScopeTest, ProjectsOfABranchFollowTheMode) {
     using enum TProjectMode;
     OpScope().FillBranchProjects(List, 1, Entrusted);

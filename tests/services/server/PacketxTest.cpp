@@ -1,11 +1,14 @@
 #include "services/server/Packetx.h"
 
+#include "platform/system/Numbers.h"
+
 #include "tests/support/Failure.h"
 
 #include <gmock/gmock.h>
 
 #include <climits>
 #include <cmath>
+#include <optional>
 #include <span>
 
 using namespace std::string_literals;
@@ -134,6 +137,8 @@ TEST(Packet, MalformedOnesRaise) {
         {"0^0^", "解包列个数错误"},
         {"1^1^a^1^rest", "解包列个数错误"},
         {"1^-1^a^", "解包记录数错误"},
+        {"1.5^1^a^1^", "解包列个数错误"},
+        {"1^2.5^a^1^2^", "解包记录数错误"},
         {"1^2^a^1^", "行、列数与实际不符"},
         {"65536^65535^a^", "行、列数与实际不符"},
         {"99999999999^99999999999^a^", "行、列数与实际不符"},
@@ -146,16 +151,65 @@ TEST(Packet, MalformedOnesRaise) {
         EXPECT_THROW(TUnpack(whole.substr(0, length)), Exception) << length;
 }
 
+TEST(Packet, LargeRepliesAreReadWholeAndTooLargeOnesRefused) {
+    // Over 4 MB, which the reader holds in a mapping of its own.
+    constexpr int Rows = 400'000;
+    std::string wire = "2^" + std::to_string(Rows) + "^id^name^";
+    for (int row = 0; row < Rows; ++row)
+        wire += std::to_string(row) + "^\xC3\xFB" + std::to_string(row % 7) + '^';
+    ASSERT_GT(wire.size(), std::size_t{4} << 20);
+    const TUnpack packet(Wire(wire));
+    const TUnpackSection& rows = packet.GetSection(0);
+    ASSERT_EQ(rows.RowCount(), Rows);
+    EXPECT_EQ(rows.FieldAt(0, 1).GetAsString(), "名0");
+    EXPECT_EQ(rows.FieldAt(Rows - 1, 0).GetAsString(), std::to_string(Rows - 1));
+    EXPECT_EQ(rows.FieldAt(Rows - 1, 1).GetAsString(), "名" + std::to_string((Rows - 1) % 7));
+
+    // Where each line begins is kept in 32 bits: a larger reply is refused before it is read.
+    const std::string start = Wire("1^1^a^1^");
+    const std::string_view huge(start.data(), std::size_t{UINT32_MAX} + 1);
+    EXPECT_EQ(FailureOf([&] { TUnpack{huge}; }), "应答数据过大（超过4 GB），无法解包");
+}
+
 TEST(Packet, IntegerCodesAsListsKnowThem) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"5.0000", "5"}, {"-3.0", "-3"}, {"01", "01"}, {" 7", " 7"}, {"", ""}, {"A1", "A1"}};
+    // What is no integer, or none that an int holds, stays as it came.
+    const std::pair<const char*, const char*> cases[] = {{"5.0000", "5"},
+                                                         {"-3.0", "-3"},
+                                                         {"01", "01"},
+                                                         {" 7", " 7"},
+                                                         {"", ""},
+                                                         {"A1", "A1"},
+                                                         {"4.9999", "4.9999"},
+                                                         {"-0.5", "-0.5"},
+                                                         {"2147483648", "2147483648"},
+                                                         {"2147483648.0", "2147483648.0"}};
     for (const auto& [text, code] : cases)
         EXPECT_EQ(ReplyIntText(text), code) << text;
 }
 
-TEST(Packet, ItemsReadAsIntegers) {
-    const std::pair<const char*, int> cases[] = {{" 7", 7}, {"5.0000", 5}, {"-5.9", -5},
-                                                 {"", 0},   {"x", 0},      {"3e10", INT_MAX}};
-    for (const auto& [text, number] : cases)
-        EXPECT_EQ(TField(text).GetAsInteger(), number) << text;
+TEST(Packet, ItemsReadAsIntegersOnlyWhenTheyAreOnes) {
+    const std::pair<const char*, std::optional<int>> cases[] = {
+        {" 7", 7},
+        {"5.0000", 5},
+        {"-2147483648", INT_MIN},
+        {"2147483647.000", INT_MAX},
+        {"4.9999", std::nullopt},
+        {"-0.5", std::nullopt},
+        {"-1.5", std::nullopt},
+        {"-5.9", std::nullopt},
+        {"2147483648", std::nullopt},
+        {"-2147483649", std::nullopt},
+        {"3e10", std::nullopt},
+        {"", std::nullopt},
+        {"x", std::nullopt},
+    };
+    for (const auto& [text, number] : cases) {
+        EXPECT_EQ(TryReplyInt(text), number) << text;
+        EXPECT_EQ(TField(text).GetAsInteger(), number.value_or(0)) << text;
+        if (!number) {
+            EXPECT_THROW(ReplyInt(text), EConvertError) << text;
+        }
+    }
+    EXPECT_EQ(FailureOf([] { ReplyInt("2147483648"); }), "'2147483648'超出整数的范围");
+    EXPECT_EQ(FailureOf([] { ReplyInt("4.9999"); }), "'4.9999'不是有效的整数");
 }
