@@ -3,6 +3,7 @@
 #include "platform/system/Environment.h"
 #include "platform/system/Numbers.h"
 #include "platform/system/private/CellFormats.h"
+#include "platform/system/private/CompoundFile.h"
 #include "platform/system/private/Files.h"
 #include "platform/system/private/FormulaResults.h"
 
@@ -60,7 +61,9 @@ std::string Report(const std::string& path) {
     const std::optional<std::string> file = ReadWholeFile(path);
     if (!file)
         return {};
-    const std::set<TCellPlace> percents = PercentCells(*file);
+    // In the order of the records, wherever the file keeps the sectors of the workbook's stream.
+    const std::string records = WorkbookRecords(*file);
+    const std::set<TCellPlace> percents = PercentCells(records);
 
     std::string report;
     const auto add = [&](std::size_t row, std::size_t column, const std::string& text) {
@@ -76,7 +79,7 @@ std::string Report(const std::string& path) {
                 add(row, column, text);
         }
     }
-    for (const TFormulaResult& result : FormulaResults(*file)) {
+    for (const TFormulaResult& result : FormulaResults(records)) {
         const std::optional<double> number = TryStrToFloat(result.Text);
         add(result.Row, result.Column,
             number && percents.contains({result.Row, result.Column}) ? PercentText(*number)

@@ -141,6 +141,12 @@ TEST_F(Storage, AWorkbookGivesPercentagesAsItShowsThem) {
                     sheet.Cell(2, 8), sheet.Cell(2, 7)},
                    "|"),
               "12.5%|12.5%|25%|7.25%|8.5|009201");
+    // 400 rows whose records lie in the file's sectors in reverse order.
+    const TWorksheet scattered(FIXTURE_DIR "/stop-loss-scattered.xls");
+    EXPECT_EQ(Join({scattered.Cell(2, 11), scattered.Cell(2, 12), scattered.Cell(401, 14),
+                    scattered.Cell(401, 10), scattered.Cell(401, 7)},
+                   "|"),
+              "12.5%|6%|14%|7.25|600399");
     EXPECT_EQ(Join({CellName(3, 11), CellName(1, 26), CellName(7, 27), CellName(2, 256)}, " "),
               "K3 Z1 AA7 IV2");
 }
