@@ -186,6 +186,19 @@ TEST_F(ValueControlQueryTest, TheReportFollowsItsConditions) {
     EXPECT_EQ(report.Count(), 1);
 }
 
+TEST_F(ValueControlQueryTest, AnAccountThatNoIntHoldsIsNotOfferedForAnother) {
+    TForm& window = Open(675);
+    TurnTo(window, "TabSheet2");
+    Client.AnswerSql("distinct a.l_workgroup_id",
+                     ReplyRows({"l_workgroup_id", "vc_workgroup_name"},
+                               {{"2147483647", "甲"}, {"2147483648", "乙"}}));
+    InDialog(window, "hbtn5", [](TForm& dialog) {
+        EXPECT_THAT(Find<TKvComboBox>(dialog, "cboWorkgroup").Items(),
+                    Not(Contains(HasSubstr("乙"))));
+    });
+    EXPECT_THAT(TakeBoxes(), ElementsAre("读取柜员可操作资金帐号出错：'2147483648'超出整数的范围"));
+}
+
 TEST_F(ValueControlQueryTest, UnreadableStockNamesAreReportedOnce) {
     TForm& window = Open(675);
     TurnTo(window, "TabSheet2");

@@ -3,6 +3,7 @@
 #include "monitors/assets/market/TradeableDates.h"
 #include "services/Kvutilsx.h"
 #include "services/ModuleServices.h"
+#include "services/reference/Loading.h"
 #include "services/reference/StockCodes.h"
 
 namespace {
@@ -69,10 +70,9 @@ TReportConditions TFrmValueControlQueryDisSet::Conditions() const {
 
 void TFrmValueControlQueryDisSet::LoadWorkgroups() {
     ReportFailure("读取柜员可操作资金帐号出错：", [this] {
+        // As every list of accounts: an id that no int holds is refused, not taken for another.
         TStringList items;
-        for (const TRow& row : ReadTradeableWorkgroups())
-            items.push_back(MakeLine(
-                {ReplyIntText(row.Text("l_workgroup_id")), row.Text("vc_workgroup_name")}));
+        FillFromReply(items, ReadTradeableWorkgroups(), "l_workgroup_id", "vc_workgroup_name", '|');
         Offer(cboWorkgroup, std::move(items));
     });
 }
