@@ -151,6 +151,21 @@ TEST_F(Storage, AWorkbookGivesPercentagesAsItShowsThem) {
               "K3 Z1 AA7 IV2");
 }
 
+TEST_F(Storage, ALongSheetIsReadAsShownToItsLastRow) {
+    // Written by an office suite: past some 64 KB the file's allocation table stands between the
+    // sheet's records, so that the sheet does not lie in the file in one piece. Each row holds
+    // 0.125 in a percent format and a plain 0.5; the last row also =0.0625*2 in a percent format
+    // and =7*2.
+    const TWorksheet sheet(FIXTURE_DIR "/percent-long.xls");
+    ASSERT_EQ(sheet.RowCount(), 1202);
+    TStringList misread;
+    for (int row = 2; row <= sheet.RowCount(); ++row)
+        if (sheet.Cell(row, 2) != "12.5%" || sheet.Cell(row, 3) != "0.5")
+            misread.push_back(Concat(CellName(row, 2), "=", sheet.Cell(row, 2)));
+    EXPECT_THAT(misread, testing::IsEmpty()) << misread.size() << " rows";
+    EXPECT_EQ(sheet.Cell(1202, 4) + "|" + sheet.Cell(1202, 5), "12.5%|14");
+}
+
 TEST_F(Storage, DamagedWorkbooksRaiseAndNeverCrash) {
     const std::string path = Folder + "damaged.xls";
     const std::string whole = ReadBytes(FIXTURE_DIR "/cells.xls");
