@@ -9,6 +9,9 @@
 #include <QPainter>
 #include <QTranslator>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace {
 
 TApplication* Instance = nullptr;
@@ -48,10 +51,41 @@ void SetLook(QApplication& application) {
         QApplication::installTranslator(translator);
 }
 
+/// What the toolkit said while it started, told only if the start fails.
+QStringList& StartMessages() {
+    static QStringList messages;
+    return messages;
+}
+
+/// The toolkit ends the process when it cannot open the display, with advice to reinstall: the
+/// start says instead what it could not reach, and ends as a failed command does.
+void WhileStarting(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type != QtFatalMsg) {
+        StartMessages().append(message);
+        return;
+    }
+    const QString reason = StartMessages().isEmpty() ? message : StartMessages().front();
+    std::fprintf(stderr, "The display %s cannot be opened: %s\n",
+                 qEnvironmentVariable("DISPLAY", qEnvironmentVariable("WAYLAND_DISPLAY"))
+                     .toLocal8Bit()
+                     .constData(),
+                 reason.toLocal8Bit().constData());
+    std::_Exit(EXIT_FAILURE);
+}
+
+std::unique_ptr<QApplication> StartToolkit(int& argc, char** argv) {
+    qInstallMessageHandler(WhileStarting);
+    auto toolkit = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(nullptr);
+    for (const QString& message : std::exchange(StartMessages(), {}))
+        qWarning().noquote() << message;
+    return toolkit;
+}
+
 } // namespace
 
 TApplication::TApplication(int& argc, char** argv)
-    : TComponent(nullptr, "Application"), FQt(std::make_unique<QApplication>(argc, argv)) {
+    : TComponent(nullptr, "Application"), FQt(StartToolkit(argc, argv)) {
     Instance = this;
     SetLook(*FQt);
     QApplication::setQuitOnLastWindowClosed(false);
