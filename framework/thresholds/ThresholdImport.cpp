@@ -41,7 +41,8 @@ TImportedThresholds ImportThresholds(const TWorksheet& sheet, const TAlertKind& 
         return imported;
 
     const TStringList names = ReadLevelNames().Captions();
-    for (int row = FirstRow; !sheet.Cell(row, IdColumn).empty(); ++row) {
+    int row = FirstRow;
+    for (; !sheet.Cell(row, IdColumn).empty(); ++row) {
         const std::string idText = Trim(sheet.Cell(row, IdColumn));
         const std::optional<double> number = TryShownToFloat(idText);
         if (number == NoId)
@@ -61,5 +62,7 @@ TImportedThresholds ImportThresholds(const TWorksheet& sheet, const TAlertKind& 
         change.Send();
         ++imported.Saved;
     }
+    imported.BlankRow = row;
+    imported.LeftOut = sheet.FilledRows(row, IdColumn, FirstThresholdColumn + 4);
     return imported;
 }

@@ -9,6 +9,10 @@ struct TImportedThresholds {
     int Saved = 0;
     /// The ids that the level does not have, as written.
     TStringList Unknown;
+    /// The first row without an id, where the import ends, and the rows below it that hold
+    /// anything: they are not imported.
+    int BlankRow = 0;
+    std::vector<int> LeftOut;
 };
 
 /// Saves one set for each row below the sheet's title row: an object id and five thresholds.

@@ -307,9 +307,17 @@ void TfrmAlertRatioSetNew::hbtnInsertClick() {
     if (!imported.Unknown.empty())
         ShowWarning(Concat("以下", FLevel->Caption, "在系统中不存在，请检查导入文件！\n\r\n\r",
                            Join(imported.Unknown, "|")));
-    if (imported.Saved == 0)
+    if (!imported.LeftOut.empty()) {
+        TStringList rows;
+        for (const int row : imported.LeftOut)
+            rows.push_back(IntToStr(row));
+        ShowWarning(Concat("预警阀值导入完成，成功导入", IntToStr(imported.Saved), "条；第",
+                           IntToStr(imported.BlankRow), "行", FLevel->Caption,
+                           "为空，导入到此为止，第", Join(rows, "、"), "行未导入！"));
+    } else if (imported.Saved == 0) {
         ShowWarning("预警阀值导入失败，请检查导入文件格式！");
-    else
+    } else {
         ShowInformation(Concat("预警阀值导入完成，成功导入", IntToStr(imported.Saved), "条！"));
+    }
     Close(mrOk);
 }

@@ -2,12 +2,15 @@
 
 #include "platform/system/Environment.h"
 #include "platform/system/Numbers.h"
+#include "platform/system/Text.h"
 #include "platform/system/private/CellFormats.h"
 #include "platform/system/private/CompoundFile.h"
 #include "platform/system/private/Files.h"
 #include "platform/system/private/FormulaResults.h"
 
 #include <QFile>
+
+#include <algorithm>
 
 #include <fcntl.h>
 #include <freexl.h>
@@ -146,6 +149,17 @@ std::string TWorksheet::Cell(int row, int column) const {
     if (row < 1 || row > RowCount() || column < 1 || column > std::ssize(FRows[row - 1]))
         return {};
     return FRows[row - 1][column - 1];
+}
+
+std::vector<int> TWorksheet::FilledRows(int from, int first, int last) const {
+    std::vector<int> rows;
+    for (int row = std::max(from, 1); row <= RowCount(); ++row)
+        for (int column = first; column <= last; ++column)
+            if (!Trim(Cell(row, column)).empty()) {
+                rows.push_back(row);
+                break;
+            }
+    return rows;
 }
 
 std::string CellName(int row, int column) {

@@ -13,6 +13,8 @@ public:
     /// A number comes as FloatToStr writes it, one in a percent format as the sheet shows it
     /// (0.125 as "12.5%"), a formula as its stored result.
     std::string Cell(int row, int column) const;
+    /// The rows from `from` on that hold anything but blanks in the columns from `first` to `last`.
+    std::vector<int> FilledRows(int from, int first, int last) const;
 
 private:
     std::vector<TStringList> FRows;

@@ -216,18 +216,6 @@ TNamedObjects ObjectsOfSheetRow(const TStopLossSetting& setting) {
     return objects;
 }
 
-/// The rows from this one on that hold anything in the columns that the import reads.
-std::vector<int> FilledRows(const TWorksheet& sheet, int from) {
-    std::vector<int> rows;
-    for (int row = from; row <= sheet.RowCount(); ++row)
-        for (int column = scKind; column <= scProfitPrice; ++column)
-            if (!Trim(sheet.Cell(row, column)).empty()) {
-                rows.push_back(row);
-                break;
-            }
-    return rows;
-}
-
 TLossImport ImportWorkbook(std::string_view fileName) {
     std::optional<TWorksheet> sheet;
     try {
@@ -251,7 +239,7 @@ TLossImport ImportWorkbook(std::string_view fileName) {
         }
         import.Complete = true;
         import.BlankRow = row;
-        import.LeftOut = FilledRows(*sheet, row);
+        import.LeftOut = sheet->FilledRows(row, scKind, scProfitPrice);
     });
     return import;
 }

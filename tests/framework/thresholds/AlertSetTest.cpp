@@ -267,7 +267,8 @@ TEST_F(ThresholdImportTest, SavesTheKnownIdsAndNamesTheOthers) {
     });
     EXPECT_THAT(TakeBoxes(),
                 ElementsAre("以下资金账号在系统中不存在，请检查导入文件！\n\r\n\r小计|999|103.5",
-                            "预警阀值导入完成，成功导入2条！"));
+                            "预警阀值导入完成，成功导入2条；第8行资金账号为空，导入到此为止，"
+                            "第8、9行未导入！"));
     EXPECT_EQ(Stored("l_key = 49 and l_workgroup_id = 101"), "10,20.5,30.1234,-40,50");
     EXPECT_EQ(Stored("l_workgroup_id <> 101"), "1200.5,0,0,4,5");
     // A level that the dictionary leaves unnamed is saved under its standard name.
@@ -296,6 +297,15 @@ TEST_F(ThresholdImportTest, PercentagesAreReadAsShownAndIdsThatAreNoNumbersAreNa
     });
     EXPECT_THAT(TakeBoxes(), ElementsAre("导入预警阀值出错！单元格B2：'12.5%'不是有效的数值"));
     EXPECT_EQ(Stored("l_key = 22"), "");
+}
+
+TEST_F(ThresholdImportTest, RowsBelowTheFirstWithoutAnIdAreNamedAsLeftOut) {
+    // Row 3 is empty; row 4 holds an account, row 5 a threshold alone.
+    InEditor({.KindList = "3,"}, "hbtnInput",
+             [&](TForm& editor) { Import(editor, FIXTURE_DIR "/thresholds-gaps.xls"); });
+    EXPECT_THAT(TakeBoxes(), ElementsAre("预警阀值导入完成，成功导入1条；第3行资金账号为空，"
+                                         "导入到此为止，第4、5行未导入！"));
+    EXPECT_EQ(Stored("l_key = 3 and l_workgroup_id = 102"), "");
 }
 
 TEST_F(ThresholdImportTest, ARowWithACellThatIsNoNumberIsRefusedAndNamed) {
