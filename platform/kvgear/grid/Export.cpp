@@ -147,7 +147,7 @@ public:
                                  nullptr);
         // Packing takes nearly as long as the rows, and needs only the workbook and its folder.
         // A packing that never runs frees the workbook all the same.
-        const auto packing = std::make_shared<TPacking>(FRows, FFolder, std::move(FBook));
+        const auto packing = std::make_shared<TPacking>(TPacking{FRows, FFolder, std::move(FBook)});
         return progress.Await([packing] { Check(workbook_close(packing->Book.release())); });
     }
 

@@ -2,6 +2,7 @@
 
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -55,6 +56,10 @@ public:
                 tableSectors.push_back(LongAt(*sector, 4 * i));
             more = LongAt(*sector, 4 * (perSector - 1));
         }
+        // The table lies in the file's own sectors: it cannot need more of them than there are.
+        if (std::ranges::count_if(tableSectors, [](std::uint32_t at) { return at <= LastSector; }) >
+            static_cast<std::ptrdiff_t>(SectorCount()))
+            return false;
         for (const std::uint32_t at : tableSectors) {
             if (at > LastSector)
                 continue;
@@ -117,9 +122,11 @@ private:
                                      std::optional<std::string_view> mini) const {
         std::string bytes;
         const std::size_t unit = mini ? FMiniSize : FSectorSize;
+        // No sound chain holds a sector twice: one longer than there are sectors runs in a circle.
+        const std::size_t most = mini ? mini->size() / unit : SectorCount();
         for (std::uint32_t at = first; at <= LastSector;) {
-            if (at >= table.size() || bytes.size() / unit >= table.size())
-                return std::nullopt; // out of the table, or in a circle
+            if (at >= table.size() || bytes.size() / unit >= most)
+                return std::nullopt;
             if (mini) {
                 if ((std::size_t{at} + 1) * unit > mini->size())
                     return std::nullopt;
