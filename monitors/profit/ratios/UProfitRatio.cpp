@@ -63,7 +63,7 @@ std::string_view FloatLevel(const TRow& row, const TFloatColumns& columns,
         return columns[field] ? items[*columns[field]] : row.Text(FloatLevelFields[field]);
     };
     return sets.Of({text(0), text(1), text(2), text(3), text(4)})
-        .LevelOf(TField(text(5)).GetAsFloat(), &unreadable);
+        .LevelOf(TField(text(5)).GetAsFloat(), unreadable);
 }
 
 TColumns Columns(const TObjectLevel& level, bool totalStatusMode, std::string_view& floatLevel,
