@@ -18,10 +18,8 @@ TLineMaker::TCell::TCell(const TColumn& column, std::optional<int> index)
 }
 
 TLineMaker::TLineMaker(const TColumns& columns, const TReply& reply) {
-    // A reply without rows need not name its columns.
-    const bool named = !reply.Empty();
     for (const TColumn& column : columns)
-        FCells.emplace_back(column, named ? reply.IndexOf(column.Field) : std::nullopt);
+        FCells.emplace_back(column, reply.IndexOf(column.Field));
 }
 
 std::string TLineMaker::Line(const TRow& row) {
