@@ -3,7 +3,7 @@
 TLineMaker::TCell::TCell(const TColumn& column, std::optional<int> index)
     : Field(column.Field), Index(index), Convert(column.Format.Converter()),
       Compute(column.Format.Compute) {
-    const std::optional<TDirectText> direct = column.Format.DirectConverter();
+    const std::optional<TDirectText> direct = column.Format.DirectText();
     if (Compute) {
         Kind = Computed;
     } else if (direct && direct->Kind == TDirectText::Figure) {
