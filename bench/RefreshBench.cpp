@@ -361,6 +361,7 @@ TStringList ModuleLines(std::string_view bytes) {
     TStringList lines;
     lines.reserve(section.RowCount());
     TLineWriter writer;
+    TStringList unreadable;
     for (int row = 0; row < section.RowCount(); ++row) {
         const auto text = [&](int column) { return section.FieldAt(row, column).GetAsString(); };
         writer.Clear();
@@ -381,9 +382,9 @@ TStringList ModuleLines(std::string_view bytes) {
                 break;
             case FloatLevel:
                 writer.Add(AlertLevelName(
-                    LevelFromIntervals({text(intervals[0]), text(intervals[1]), text(intervals[2]),
-                                        text(intervals[3]), text(intervals[4])},
-                                       section.FieldAt(row, column).GetAsFloat())));
+                    TLevelIntervalSets({text(intervals[0]), text(intervals[1]), text(intervals[2]),
+                                        text(intervals[3]), text(intervals[4])})
+                        .LevelOf(section.FieldAt(row, column).GetAsFloat(), unreadable)));
                 break;
             }
         }

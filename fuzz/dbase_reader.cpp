@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         table.Open();
         const std::string& first = table.Fields().front().Name();
         for (table.First(); !table.Eof(); table.Next()) {
-            table.FieldByName(first).AsInteger();
+            table.FieldByName(first);
             for (const TDbfField& field : table.Fields())
                 field.AsString();
         }

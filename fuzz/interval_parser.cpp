@@ -12,8 +12,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         sets[level] = lines[level];
         CheckIntervals(sets[level]);
     }
+    const TLevelIntervalSets read(sets);
+    TStringList unreadable;
     for (const double value : {0.0, -0.1, 0.05, 1e300, -1e300})
-        LevelFromIntervals(sets, value);
+        read.LevelOf(value, unreadable);
     desk.Boxes.clear();
     return 0;
 }

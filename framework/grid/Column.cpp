@@ -27,6 +27,13 @@ TCellFormat::TConvert DictionaryText(int dictNo) {
     };
 }
 
+/// A format whose converter makes the direct text.
+TCellFormat DirectFormat(TDirectText text) {
+    TCellFormat format = Converted([text](std::string_view received) { return text.Of(received); });
+    format.Direct = text;
+    return format;
+}
+
 /// A look-up loads its list, so after a failed load the further rows keep their codes. Each line
 /// maker works on a copy of the converter, and so tries anew.
 template <class TList>
@@ -38,11 +45,16 @@ TCellFormat NameInList(TList& (*list)(), TCellFormat::TConvert lookUp) {
 
 } // namespace
 
+std::string TDirectText::Of(std::string_view received) const {
+    return Kind == Figure ? FormatFixed(received, Decimals, Thousands)
+                          : std::string(AlertLevelName(received));
+}
+
 TCellFormat TCellFormat::ShownAs(const TCellFormat& text) const {
     TConvert convert = text.Converter();
     if (!convert)
         convert = [](std::string_view received) { return std::string(received); };
-    return {Code, Precision, DictNo, std::move(convert), text.Compute, text.DirectConverter()};
+    return {Code, Precision, DictNo, std::move(convert), text.Compute, text.DirectText()};
 }
 
 bool TCellFormat::IsFigure() const {
@@ -52,6 +64,8 @@ bool TCellFormat::IsFigure() const {
 TCellFormat::TConvert TCellFormat::Converter() const {
     if (Convert)
         return Convert;
+    if (const std::optional<TDirectText> direct = DirectText())
+        return DirectFormat(*direct).Convert;
     if (DictNo != 0)
         return DictionaryText(DictNo);
     switch (Code) {
@@ -65,16 +79,17 @@ TCellFormat::TConvert TCellFormat::Converter() const {
             return FloatAsCommaPrec(decimals, FloatOf(ratio) * 100) + '%';
         };
     default:
-        return IsFigure() ? CommaDecimals(Precision).Convert : nullptr;
+        return nullptr;
     }
 }
 
-std::optional<TDirectText> TCellFormat::DirectConverter() const {
+std::optional<TDirectText> TCellFormat::DirectText() const {
     if (Convert)
         return Direct;
+    // The wrapper's figures but "%" show with commas and their own decimals.
     if (DictNo != 0 || !IsFigure() || Code == '%')
         return std::nullopt;
-    return CommaDecimals(Precision).Direct;
+    return TDirectText{TDirectText::Figure, Precision, TThousands::Commas};
 }
 
 TCellFormat Fixed(int decimals) {
@@ -112,25 +127,15 @@ TCellFormat DirectionName() {
 }
 
 TCellFormat Decimals(int decimals) {
-    TCellFormat format =
-        Converted([decimals](std::string_view number) { return FormatFixed(number, decimals); });
-    format.Direct = TDirectText{TDirectText::Figure, decimals};
-    return format;
+    return DirectFormat({TDirectText::Figure, decimals});
 }
 
 TCellFormat CommaDecimals(int decimals) {
-    TCellFormat format = Converted([decimals](std::string_view number) {
-        return FormatFixed(number, decimals, TThousands::Commas);
-    });
-    format.Direct = TDirectText{TDirectText::Figure, decimals, TThousands::Commas};
-    return format;
+    return DirectFormat({TDirectText::Figure, decimals, TThousands::Commas});
 }
 
 TCellFormat LevelNames() {
-    TCellFormat format =
-        Converted([](std::string_view code) { return std::string(AlertLevelName(code)); });
-    format.Direct = TDirectText{TDirectText::LevelName};
-    return format;
+    return DirectFormat({TDirectText::LevelName});
 }
 
 TCellFormat Converted(TCellFormat::TConvert convert) {

@@ -21,6 +21,9 @@ struct TDirectText {
     /// Of a figure, as FormatFixed takes them.
     int Decimals = 0;
     TThousands Thousands = TThousands::Plain;
+
+    /// The text of a received value, for those who do not write it into a line.
+    std::string Of(std::string_view received) const;
 };
 
 /// How a reply field becomes the text of its cell.
@@ -35,7 +38,7 @@ struct TCellFormat {
     /// Either of these is the window's own rule for the text. The code then only aligns and sums.
     TConvert Convert;
     TCompute Compute;
-    /// What Convert makes, where it is one of the direct texts; set along with it.
+    /// Where the text is one of the direct texts, which Convert then makes.
     std::optional<TDirectText> Direct;
 
     /// This code with the text of another format: `Fixed(3).ShownAs(Money)`.
@@ -45,8 +48,8 @@ struct TCellFormat {
     bool IsFigure() const;
     /// The text by Convert, else by the dictionary, else by the code; empty for "as received".
     TConvert Converter() const;
-    /// The same where it is a direct text.
-    std::optional<TDirectText> DirectConverter() const;
+    /// The direct text that Converter makes, where it is one.
+    std::optional<TDirectText> DirectText() const;
 };
 
 // The constants are inline so that they are ready before any table that follows this header.

@@ -22,7 +22,7 @@ std::string FieldDefinition(const TColumn& column) {
 /// and times, unless the format says that they are figures.
 TCellKind CellKind(const TColumn& column) {
     const TCellFormat& format = column.Format;
-    if (const auto direct = format.DirectConverter())
+    if (const auto direct = format.DirectText())
         return direct->Kind == TDirectText::Figure ? TCellKind::Figures : TCellKind::Texts;
     if (format.DictNo != 0)
         return TCellKind::Texts;

@@ -3,7 +3,7 @@
 TLineMaker::TCell::TCell(const TColumn& column, std::optional<int> index)
     : Field(column.Field), Index(index), Convert(column.Format.Converter()),
       Compute(column.Format.Compute) {
-    const std::optional<TDirectText> direct = column.Format.DirectConverter();
+    const std::optional<TDirectText> direct = column.Format.DirectText();
     if (Compute) {
         Kind = Computed;
     } else if (direct && direct->Kind == TDirectText::Figure) {
@@ -18,10 +18,8 @@ TLineMaker::TCell::TCell(const TColumn& column, std::optional<int> index)
 }
 
 TLineMaker::TLineMaker(const TColumns& columns, const TReply& reply) {
-    // A reply without rows need not name its columns.
-    const bool named = !reply.Empty();
     for (const TColumn& column : columns)
-        FCells.emplace_back(column, named ? reply.IndexOf(column.Field) : std::nullopt);
+        FCells.emplace_back(column, reply.IndexOf(column.Field));
 }
 
 std::string TLineMaker::Line(const TRow& row) {

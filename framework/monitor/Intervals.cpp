@@ -70,19 +70,11 @@ std::string SetFault(std::string_view set) {
 
 } // namespace
 
-bool InIntervals(std::string_view set, double value) {
-    return TIntervalSet(set).Holds(value);
-}
-
 bool CheckIntervals(std::string_view set) {
     const auto fault = SetFault(LowerCase(set));
     if (!fault.empty())
         ShowError("格式错误：区间 " + fault);
     return fault.empty();
-}
-
-std::string_view LevelFromIntervals(const TLevelIntervals& sets, double value) {
-    return TLevelIntervalSets(sets).LevelOf(value);
 }
 
 TIntervalSet::TIntervalSet(std::string_view set) : FText(TrimView(set)) {
@@ -107,13 +99,6 @@ std::optional<bool> TIntervalSet::TryHolds(double value) const {
     return FUnreadable ? std::nullopt : std::optional(false);
 }
 
-bool TIntervalSet::Holds(double value) const {
-    if (const std::optional<bool> held = TryHolds(value))
-        return *held;
-    MessageDlg(UnreadableIntervals, mtError, mbOKCancel);
-    return false;
-}
-
 TLevelIntervalSets::TLevelIntervalSets(const TLevelIntervals& sets) {
     if (std::ranges::all_of(sets, [](auto set) { return TrimView(set).empty(); }))
         return;
@@ -121,7 +106,7 @@ TLevelIntervalSets::TLevelIntervalSets(const TLevelIntervals& sets) {
         FSets.emplace_back(set);
 }
 
-std::string_view TLevelIntervalSets::LevelOf(double value, TStringList* unreadable) const {
+std::string_view TLevelIntervalSets::LevelOf(double value, TStringList& unreadable) const {
     if (FSets.empty())
         return "-1";
     constexpr TLevelIntervals Codes{"1", "2", "3", "4", "5"};
@@ -129,12 +114,8 @@ std::string_view TLevelIntervalSets::LevelOf(double value, TStringList* unreadab
         const std::optional<bool> held = FSets[level].TryHolds(value);
         if (held.value_or(false))
             return Codes[level];
-        if (held)
-            continue;
-        if (unreadable)
-            unreadable->push_back(FSets[level].Text());
-        else
-            MessageDlg(UnreadableIntervals, mtError, mbOKCancel);
+        if (!held)
+            unreadable.push_back(FSets[level].Text());
     }
     return "0";
 }

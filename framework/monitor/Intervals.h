@@ -14,26 +14,16 @@
 
 inline constexpr std::string_view UnreadableIntervals = "区间转换发现非法数字！";
 
-/// An end that is no number is reported in an error box, and the answer is false.
-bool InIntervals(std::string_view set, double value);
-
 /// Whether the set is well formed; its first fault is shown in an error box.
 bool CheckIntervals(std::string_view set);
 
 /// The sets of levels 1 to 5.
 using TLevelIntervals = std::array<std::string_view, 5>;
 
-/// The code of the gravest level whose set holds the value, "0" when none does, and "-1" when all
-/// sets are empty. A set with an end that is no number holds nothing, and is reported as
-/// InIntervals does.
-std::string_view LevelFromIntervals(const TLevelIntervals& sets, double value);
-
-/// An interval set read once, to be asked about many values. It answers as InIntervals does,
-/// complaint included.
+/// An interval set read once, to be asked about many values.
 class TIntervalSet {
 public:
     explicit TIntervalSet(std::string_view set);
-    bool Holds(double value) const;
     /// Nothing when no interval before one that cannot be read holds the value.
     std::optional<bool> TryHolds(double value) const;
     /// As it was written, trimmed.
@@ -54,9 +44,10 @@ private:
 class TLevelIntervalSets {
 public:
     explicit TLevelIntervalSets(const TLevelIntervals& sets);
-    /// As LevelFromIntervals, but where a list is given, a set with an end that is no number is
-    /// added to it in place of the box.
-    std::string_view LevelOf(double value, TStringList* unreadable = nullptr) const;
+    /// The code of the gravest level whose set holds the value, "0" when none does, and "-1" when
+    /// all sets are empty. A set with an end that is no number holds nothing, and is added to
+    /// `unreadable`.
+    std::string_view LevelOf(double value, TStringList& unreadable) const;
 
 private:
     std::vector<TIntervalSet> FSets;

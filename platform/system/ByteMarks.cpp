@@ -75,18 +75,13 @@ private:
 
 } // namespace
 
-void MarkBlocks(const char* bytes, std::size_t size, char byte, std::uint64_t* equal,
-                std::uint64_t* looks) {
+void MarkBlocks(const char* bytes, std::size_t size, char byte, std::uint64_t* equal) {
     const TBlockMarker marker(byte);
     const std::size_t count = (size + MarkedBlock - 1) / MarkedBlock;
     for (std::size_t block = 0; block < count; ++block)
-        marker.Mark(bytes + block * MarkedBlock, equal[block], looks ? looks + block : nullptr);
-    if (const std::size_t tail = size % MarkedBlock) {
-        const std::uint64_t kept = (std::uint64_t{1} << tail) - 1;
-        equal[count - 1] &= kept;
-        if (looks)
-            looks[count - 1] &= kept;
-    }
+        marker.Mark(bytes + block * MarkedBlock, equal[block], nullptr);
+    if (const std::size_t tail = size % MarkedBlock)
+        equal[count - 1] &= (std::uint64_t{1} << tail) - 1;
 }
 
 bool CutItems(const char* first, std::size_t count, char separator, std::string_view* items,

@@ -10,10 +10,9 @@
 
 inline constexpr std::size_t MarkedBlock = 64;
 
-/// Marks the blocks that cover `size` bytes from `bytes`, all of whose bytes may be read. The bits
-/// of the bytes past `size` are clear, whatever those bytes are. `looks` may be null.
-void MarkBlocks(const char* bytes, std::size_t size, char byte, std::uint64_t* equal,
-                std::uint64_t* looks);
+/// Marks the bytes equal to `byte` in the blocks that cover `size` bytes from `bytes`, all of whose
+/// bytes may be read. The bits of the bytes past `size` are clear, whatever those bytes are.
+void MarkBlocks(const char* bytes, std::size_t size, char byte, std::uint64_t* equal);
 
 /// Cuts the bytes from `first` into `count` items, each ended by `separator`, which is no item's.
 /// Notes in `looks` for each item whether it holds a byte that needs a look, and tells whether any

@@ -57,10 +57,6 @@ std::string TDbfField::AsString() const {
     return text;
 }
 
-int TDbfField::AsInteger() const {
-    return StrToIntDef(AsString(), 0);
-}
-
 void TKvDBFx::SetFileName(std::string_view fileName) {
     if (IsOpen())
         throw Exception("文件已经打开");

@@ -19,8 +19,6 @@ public:
     /// Without trailing blanks; a number (type N or F) also without the blanks that pad it in
     /// front.
     std::string AsString() const;
-    /// 0 when the text is no integer.
-    int AsInteger() const;
 
 private:
     friend class TKvDBFx;

@@ -42,14 +42,6 @@ static_assert(TByteBlock::Padding >= BlockSize, "a block may be read from wherev
 /// Blocks marked at a time.
 constexpr std::size_t MarkedRun = 16;
 
-/// The bits that are set. Not every machine counts them itself.
-std::size_t CountOf(std::uint64_t marks) {
-    marks -= marks >> 1 & 0x5555555555555555;
-    marks = (marks & 0x3333333333333333) + (marks >> 2 & 0x3333333333333333);
-    marks = (marks + (marks >> 4)) & 0x0F0F0F0F0F0F0F0F;
-    return marks * 0x0101010101010101 >> 56;
-}
-
 /// The blocks that cover so many bytes.
 std::size_t BlocksOf(std::size_t bytes) {
     return (bytes + BlockSize - 1) / BlockSize;
@@ -180,9 +172,9 @@ TUnpackSection::TUnpackSection(std::string_view& data) {
         const std::size_t block = index * BlockSize;
         if (index % MarkedRun == 0)
             MarkBlocks(data.data() + block, std::min(MarkedRun * BlockSize, data.size() - block),
-                       Separator, run, nullptr);
+                       Separator, run);
         const std::uint64_t separators = run[index % MarkedRun];
-        if (const std::size_t count = CountOf(separators); count < left) {
+        if (const auto count = static_cast<std::size_t>(std::popcount(separators)); count < left) {
             left -= count;
             continue;
         }

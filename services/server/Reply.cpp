@@ -7,5 +7,5 @@ TRow TReply::operator[](int row) const {
 }
 
 std::optional<int> TReply::IndexOf(std::string_view name) const {
-    return FReader ? Section().FindColumn(name) : std::nullopt;
+    return Empty() ? std::nullopt : Section().FindColumn(name);
 }

@@ -73,6 +73,8 @@ public:
     TIterator begin() const { return {this, 0}; }
     TIterator end() const { return {this, Count()}; }
 
+    /// Nothing when the reply lacks the column, and when it has no rows: a reply without rows need
+    /// not name its columns.
     std::optional<int> IndexOf(std::string_view name) const;
 
 private:

@@ -44,13 +44,11 @@ constexpr std::string_view FloatLevelFields[] = {"alert_ratio1", "alert_ratio2",
 // Every row reads them, so they are found once per reply.
 static_assert(std::tuple_size_v<TFloatColumns> == std::size(FloatLevelFields));
 
-/// Where a reply keeps the fields, one column for each; nothing for each when it has no rows.
+/// Where a reply keeps the fields, one column for each, as TReply::IndexOf tells.
 template <class TColumnList>
 TColumnList ColumnsOf(const TReply& reply, const auto& fields, TColumnList columns) {
-    // A reply without rows need not name its columns.
-    if (!reply.Empty())
-        std::ranges::transform(fields, columns.begin(),
-                               [&](std::string_view field) { return reply.IndexOf(field); });
+    std::ranges::transform(fields, columns.begin(),
+                           [&](std::string_view field) { return reply.IndexOf(field); });
     return columns;
 }
 
@@ -63,7 +61,7 @@ std::string_view FloatLevel(const TRow& row, const TFloatColumns& columns,
         return columns[field] ? items[*columns[field]] : row.Text(FloatLevelFields[field]);
     };
     return sets.Of({text(0), text(1), text(2), text(3), text(4)})
-        .LevelOf(TField(text(5)).GetAsFloat(), &unreadable);
+        .LevelOf(TField(text(5)).GetAsFloat(), unreadable);
 }
 
 TColumns Columns(const TObjectLevel& level, bool totalStatusMode, std::string_view& floatLevel,

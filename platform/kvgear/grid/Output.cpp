@@ -47,7 +47,8 @@ bool RefuseThreads = false;
 /// The one thread on which awaited steps run, one after the other, in the order given: the
 /// workbook library keeps static buffers, so that two packings must never run at once. It starts
 /// with the first step. A step that the operator gave up runs to its end there all the same; the
-/// program waits for those as it ends, so that each can clear up after itself.
+/// program's end waits for those, through FinishGivenUpSteps and, last, this one's destructor, so
+/// that each can clear up after itself.
 class TStepWorker {
 public:
     TStepWorker() = default;

@@ -61,7 +61,9 @@ private:
 void SetAwaitedStepStart(std::function<void()> start);
 /// For tests: the steps' thread fails to start, as when the system lacks the resources.
 void RefuseStepThreads(bool refuse);
-/// Waits until the steps that the operator gave up have ended. The program does so before it ends.
+/// Waits until every step given to Await so far has ended, and lets the steps' thread go; the next
+/// step starts another. Await registers it with atexit when the operator first gives up a step,
+/// so that the program's end waits for that step; tests call it to wait for theirs.
 void FinishGivenUpSteps();
 
 /// Asks for a file, and offers the title as its name.

@@ -40,6 +40,10 @@ TEST_F(LineMakerTest, EachFormatGivesItsText) {
         const TReply reply = ReplyOf({"other", "value"}, {{"x", received}});
         TLineMaker maker({{"value", "", 80, format}, {"other"}}, reply);
         EXPECT_THAT(GetCols(maker.Line(reply.Front())), ElementsAre(shown, "x"));
+        // Texts made outside a line, as for a sum or a rule's own, come from the converter.
+        if (const TCellFormat::TConvert convert = format.Converter()) {
+            EXPECT_EQ(convert(received), shown) << received;
+        }
     }
 }
 

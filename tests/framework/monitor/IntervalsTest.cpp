@@ -21,24 +21,28 @@ TEST_F(IntervalsTest, BothEndsBelongAndEmptyOrInfiniteOnesAreOpen) {
         {"(1,2", 1, false},
     };
     for (const auto& [set, value, holds] : cases)
-        EXPECT_EQ(InIntervals(set, value), holds) << set << " " << value;
+        EXPECT_EQ(TIntervalSet(set).TryHolds(value), holds) << set << " " << value;
 }
 
-TEST_F(IntervalsTest, AnEndThatIsNoNumberIsReportedAndEndsTheSearch) {
-    for (const char* set : {"(a,2)(0,9)", "(0,5%)", "(1)"}) {
-        EXPECT_FALSE(InIntervals(set, 1)) << set;
-        ASSERT_EQ(Boxes.size(), 1u) << set;
-        EXPECT_EQ(Boxes[0].Buttons, mbOKCancel);
-        EXPECT_THAT(TakeBoxes(), ElementsAre("区间转换发现非法数字！"));
-    }
+TEST_F(IntervalsTest, AnEndThatIsNoNumberEndsTheSearch) {
+    for (const char* set : {"(a,2)(0,9)", "(0,5%)", "(1)"})
+        EXPECT_EQ(TIntervalSet(set).TryHolds(1), std::nullopt) << set;
+    // What stands before it still answers.
+    EXPECT_EQ(TIntervalSet("(0,2) (a,3)").TryHolds(1), true);
+    EXPECT_EQ(TIntervalSet("(0,2) (a,3)").TryHolds(2.5), std::nullopt);
 }
 
 TEST_F(IntervalsTest, TheGravestLevelThatHoldsTheValueWins) {
-    EXPECT_EQ(LevelFromIntervals({"(0.05,0.1)", "", "", "", "(0.08,inf)"}, 0.09), "5");
-    EXPECT_EQ(LevelFromIntervals({"(0.05,0.1)", "", "", "", "(0.08,inf)"}, 0.06), "1");
-    EXPECT_EQ(LevelFromIntervals({"", "", "(1,2)", "", ""}, 2), "3");
-    EXPECT_EQ(LevelFromIntervals({"", "", "(1,2)", "", ""}, 3), "0");
-    EXPECT_EQ(LevelFromIntervals({"", " ", "", "", ""}, 3), "-1");
+    TStringList unreadable;
+    const auto level = [&](const TLevelIntervals& sets, double value) {
+        return TLevelIntervalSets(sets).LevelOf(value, unreadable);
+    };
+    EXPECT_EQ(level({"(0.05,0.1)", "", "", "", "(0.08,inf)"}, 0.09), "5");
+    EXPECT_EQ(level({"(0.05,0.1)", "", "", "", "(0.08,inf)"}, 0.06), "1");
+    EXPECT_EQ(level({"", "", "(1,2)", "", ""}, 2), "3");
+    EXPECT_EQ(level({"", "", "(1,2)", "", ""}, 3), "0");
+    EXPECT_EQ(level({"", " ", "", "", ""}, 3), "-1");
+    EXPECT_THAT(unreadable, IsEmpty());
 }
 
 TEST_F(IntervalsTest, SetsReadOnceAnswerAsWhenReadEachTime) {
@@ -46,20 +50,34 @@ TEST_F(IntervalsTest, SetsReadOnceAnswerAsWhenReadEachTime) {
         {"(0.05,0.1)", "", "", "", "(0.08,inf)"},
         {"", "", "(1,2)", "", ""},
         {"", " ", "", "", ""},
-        {"(0,1)", "(a,2)", "", "", ""},
+        {"(0,1)", " (a,2) ", "", "", ""},
+        {"(a,1)", "", "", "", "(2,3)"},
+    };
+    const double values[] = {0.06, 0.09, 1.5, 2.5};
+    // Under each choice, the level of each value and the set that could not be read on the way.
+    using TAnswer = std::pair<std::string_view, std::string_view>;
+    const std::array<TAnswer, std::size(values)> answers[] = {
+        {{{"1", ""}, {"5", ""}, {"5", ""}, {"5", ""}}},
+        {{{"0", ""}, {"0", ""}, {"3", ""}, {"0", ""}}},
+        {{{"-1", ""}, {"-1", ""}, {"-1", ""}, {"-1", ""}}},
+        {{{"1", "(a,2)"}, {"1", "(a,2)"}, {"0", "(a,2)"}, {"0", "(a,2)"}}},
+        {{{"0", "(a,1)"}, {"0", "(a,1)"}, {"0", "(a,1)"}, {"5", ""}}},
     };
     TLevelIntervalsCache cache;
     for (int round = 0; round < 2; ++round)
-        for (const TLevelIntervals& sets : choices)
-            for (const double value : {0.06, 0.09, 1.5, 3.0}) {
-                const auto expected = LevelFromIntervals(sets, value);
-                const TStringList complaints = TakeBoxes();
-                EXPECT_EQ(cache.Of(sets).LevelOf(value), expected) << sets[0] << " " << value;
-                // An unreadable set complains at every value it is asked about.
-                EXPECT_EQ(TakeBoxes(), complaints) << sets[1];
+        for (std::size_t choice = 0; choice < std::size(choices); ++choice)
+            for (std::size_t at = 0; at < std::size(values); ++at) {
+                const auto& [level, unreadableSet] = answers[choice][at];
+                TStringList unreadable;
+                EXPECT_EQ(cache.Of(choices[choice]).LevelOf(values[at], unreadable), level)
+                    << round << " " << choice << " " << values[at];
+                // An unreadable set is named at every value that reaches it.
+                EXPECT_EQ(Join(unreadable, ";"), unreadableSet)
+                    << round << " " << choice << " " << values[at];
             }
     cache.Clear();
-    EXPECT_EQ(cache.Of(choices[1]).LevelOf(2), "3");
+    TStringList unreadable;
+    EXPECT_EQ(cache.Of(choices[1]).LevelOf(2, unreadable), "3");
 }
 
 TEST_F(IntervalsTest, TheCheckNamesTheFirstFault) {

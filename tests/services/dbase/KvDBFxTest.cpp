@@ -85,8 +85,7 @@ protected:
 TEST_F(DbfReader, ReadsTheTableOfAnotherWriter) {
     Table.Open();
     const TDbfField& amount = Table.FieldByName("aMount");
-    EXPECT_EQ(amount.AsInteger(), 1200);
-    EXPECT_EQ(Table.FieldByName("price").AsInteger(), 0);
+    EXPECT_EQ(amount.AsString(), "1200");
     EXPECT_EQ(Walk(), Records);
     EXPECT_EQ(amount.AsString(), "");
     EXPECT_FALSE(Table.Bof());
@@ -101,7 +100,7 @@ TEST_F(DbfReader, ReadsTheTableOfAnotherWriter) {
 
     Table.GoToRecord(-1);
     EXPECT_TRUE(Table.Bof() && !Table.Eof());
-    EXPECT_EQ(amount.AsInteger(), 1200);
+    EXPECT_EQ(amount.AsString(), "1200");
 }
 
 TEST_F(DbfReader, OnlyANumberLosesTheBlanksInFrontOfIt) {
@@ -112,7 +111,6 @@ TEST_F(DbfReader, OnlyANumberLosesTheBlanksInFrontOfIt) {
     for (const auto& [type, text] : cases) {
         Open(std::string(Whole).replace(AmountType, 1, 1, type));
         EXPECT_EQ(Table.FieldByName("amount").AsString(), text) << type;
-        EXPECT_EQ(Table.FieldByName("amount").AsInteger(), 1200) << type;
     }
     Open(std::string(Whole).replace(HeaderLength + 1, 6, "  0300"));
     EXPECT_EQ(Table.FieldByName("code").AsString(), "  0300");
@@ -169,7 +167,7 @@ TEST_F(DbfReader, GivesNoPartOfABrokenRecord) {
     EXPECT_EQ(Table.FieldByName("code").AsString(), "000300");
 
     Open(Patched(10, RecordLength - 1));
-    EXPECT_EQ(Table.FieldByName("amount").AsInteger(), 1200);
+    EXPECT_EQ(Table.FieldByName("amount").AsString(), "1200");
     EXPECT_THROW(Table.FieldByName("price").AsString(), Exception);
 }
 
