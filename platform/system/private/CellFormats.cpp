@@ -1,55 +1,26 @@
 #include "platform/system/private/CellFormats.h"
 
-#include <QtEndian>
+#include "platform/system/private/WorkbookRecords.h"
 
 #include <map>
 #include <vector>
 
-using namespace std::string_view_literals;
+using namespace Biff;
 
 namespace {
 
-// The workbook's own part comes first, then the sheets; each is a run of records with their
-// type and length in front.
-constexpr auto GlobalsBegin = "\x09\x08\x10\x00\x00\x06\x05\x00"sv;
-constexpr auto WorksheetBegin = "\x09\x08\x10\x00\x00\x06\x10\x00"sv;
-constexpr std::size_t RecordHead = 4;
-constexpr unsigned BeginRecord = 0x0809;
-constexpr unsigned EndRecord = 0x000A;
 constexpr unsigned FormatRecord = 0x041E;
 constexpr unsigned XfRecord = 0x00E0;
 
 // Cells that hold a number, each with its row, column and format index in front.
 constexpr unsigned NumberRecord = 0x0203;
 constexpr unsigned RkRecord = 0x027E;
-constexpr unsigned FormulaRecord = 0x0006;
 // Several numbers of one row: a first column, then a format index and four bytes per cell.
 constexpr unsigned MulRkRecord = 0x00BD;
 constexpr std::size_t MulRkCell = 6;
 
 // The built-in formats "0%" and "0.00%", which a file need not spell out.
 constexpr unsigned BuiltInPercents[] = {9, 10};
-
-unsigned WordAt(std::string_view bytes, std::size_t at) {
-    return qFromLittleEndian<quint16>(bytes.data() + at);
-}
-
-/// The records of one part, from its begin record to its end.
-template <class Visit>
-void WalkPart(std::string_view file, std::string_view begin, Visit visit) {
-    int depth = 0; // a chart on the sheet has its own begin and end
-    for (std::size_t at = file.find(begin); at != file.npos && at + RecordHead <= file.size();) {
-        const unsigned type = WordAt(file, at);
-        const std::string_view record = file.substr(at + RecordHead, WordAt(file, at + 2));
-        at += RecordHead + record.size();
-        if (type == BeginRecord)
-            ++depth;
-        else if (type == EndRecord && --depth == 0)
-            return;
-        else
-            visit(type, record);
-    }
-}
 
 /// A format code: its length, a flag for wide characters, and the characters. A "%" that is no
 /// literal text multiplies the shown number by 100.

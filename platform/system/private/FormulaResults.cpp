@@ -1,20 +1,14 @@
 #include "platform/system/private/FormulaResults.h"
 
 #include "platform/system/Numbers.h"
+#include "platform/system/private/WorkbookRecords.h"
 
 #include <QString>
-#include <QtEndian>
 
-using namespace std::string_view_literals;
+using namespace Biff;
 
 namespace {
 
-// A sheet is a run of records, each with its type and length in front.
-constexpr auto WorksheetBegin = "\x09\x08\x10\x00\x00\x06\x10\x00"sv;
-constexpr std::size_t RecordHead = 4;
-constexpr unsigned BeginRecord = 0x0809;
-constexpr unsigned EndRecord = 0x000A;
-constexpr unsigned FormulaRecord = 0x0006;
 constexpr unsigned StringRecord = 0x0207;
 
 // In a formula record: eight bytes that are a double, or a kind with a mark at their end.
@@ -45,10 +39,6 @@ std::string ErrorText(char code) {
     }
 }
 
-unsigned WordAt(std::string_view bytes, std::size_t at) {
-    return qFromLittleEndian<quint16>(bytes.data() + at);
-}
-
 std::string ResultText(std::string_view formula) {
     if (WordAt(formula, ResultEnd - 2) != NoNumberMark)
         return FloatToStr(qFromLittleEndian<double>(formula.data() + ResultAt));
@@ -68,22 +58,14 @@ std::string StringText(std::string_view record) {
 
 } // namespace
 
-std::vector<TFormulaResult> FormulaResults(std::string_view file) {
+std::vector<TFormulaResult> FormulaResults(std::string_view records) {
     std::vector<TFormulaResult> results;
-    int depth = 0; // a chart on the sheet has its own begin and end
-    for (std::size_t at = file.find(WorksheetBegin);
-         at != file.npos && at + RecordHead <= file.size();) {
-        const unsigned type = WordAt(file, at);
-        const std::string_view record = file.substr(at + RecordHead, WordAt(file, at + 2));
-        at += RecordHead + record.size();
-        if (type == BeginRecord)
-            ++depth;
-        else if (type == EndRecord && --depth == 0)
-            return results;
-        else if (type == FormulaRecord && record.size() >= ResultEnd)
-            results.push_back({WordAt(record, 0), WordAt(record, 2), ResultText(record)});
-        else if (type == StringRecord && record.size() >= 3 && !results.empty())
-            results.back().Text = StringText(record);
-    }
-    return {};
+    const bool whole =
+        WalkPart(records, WorksheetBegin, [&](unsigned type, std::string_view record) {
+            if (type == FormulaRecord && record.size() >= ResultEnd)
+                results.push_back({WordAt(record, 0), WordAt(record, 2), ResultText(record)});
+            else if (type == StringRecord && record.size() >= 3 && !results.empty())
+                results.back().Text = StringText(record);
+        });
+    return whole ? results : std::vector<TFormulaResult>{};
 }

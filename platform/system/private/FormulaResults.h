@@ -11,7 +11,7 @@ struct TFormulaResult {
     std::string Text;
 };
 
-/// The stored results of the formulas on the first worksheet of an .xls file of Excel 97 or later.
-/// FreeXL takes such cells for empty, which would import a computed threshold as none. Nothing is
-/// found unless the sheet lies in the file in one piece, as spreadsheet programs write it.
-std::vector<TFormulaResult> FormulaResults(std::string_view file);
+/// The stored results of the formulas on the first worksheet of an .xls workbook of Excel 97 or
+/// later, read from its records (WorkbookRecords). FreeXL takes such cells for empty, which would
+/// import a computed threshold as none. Nothing is found in a sheet whose end is missing.
+std::vector<TFormulaResult> FormulaResults(std::string_view records);
