@@ -3,14 +3,28 @@
 #include "platform/system/Text.h"
 #include "services/server/Request.h"
 
+bool IsRefusal(const std::exception& failure) {
+    if (dynamic_cast<const ERefused*>(&failure))
+        return true;
+    const auto* call = dynamic_cast<const ECallError*>(&failure);
+    return call && call->ErrorNo > 0;
+}
+
+void DeleteWhereStored(const std::function<void()>& erase, const std::function<bool()>& holdsNone) {
+    try {
+        erase();
+    } catch (const std::exception& failure) {
+        if (!IsRefusal(failure) || !holdsNone())
+            throw;
+    }
+}
+
 void TWriteSteps::Send(const std::function<void()>& request) {
     try {
         request();
         FMayHaveChanged = true;
-    } catch (const ERefused&) {
-        throw;
-    } catch (const ECallError& failure) {
-        FMayHaveChanged |= failure.ErrorNo <= 0;
+    } catch (const std::exception& failure) {
+        FMayHaveChanged |= !IsRefusal(failure);
         throw;
     } catch (...) {
         FMayHaveChanged = true;

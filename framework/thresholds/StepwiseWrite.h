@@ -2,7 +2,16 @@
 
 // For thresholds that the server takes in several requests, each a transaction of its own.
 
+#include <exception>
 #include <functional>
+
+/// Whether the server refused the request, which then changed nothing: its transaction was undone.
+/// Any other failure may have come after the server had carried it out.
+bool IsRefusal(const std::exception& failure);
+
+/// Runs a delete of a set. A refusal where nothing is stored, as `holdsNone` tells, has failed at
+/// nothing, for the server may refuse to delete what is not there.
+void DeleteWhereStored(const std::function<void()>& erase, const std::function<bool()>& holdsNone);
 
 /// The requests of one write, sent one after the other.
 class TWriteSteps {

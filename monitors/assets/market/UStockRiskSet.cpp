@@ -234,13 +234,8 @@ bool TfrmStockRiskSet::SaveTiers(TAction action) {
 }
 
 void TfrmStockRiskSet::PutBack(const std::vector<TRow>& rows) const {
-    // A delete that is refused where nothing is stored has failed at nothing.
-    try {
-        SaveThreshold(TAction::Delete, 0);
-    } catch (const ERefused&) {
-        if (!ReadThreshold().empty())
-            throw;
-    }
+    DeleteWhereStored([this] { SaveThreshold(TAction::Delete, 0); },
+                      [this] { return ReadThreshold().empty(); });
     for (const TRow& row : rows) {
         Request request = KeyRequest(WriteRiskThreshold, static_cast<int>(TAction::Add), Key(),
                                      row.Text("c_flag"));

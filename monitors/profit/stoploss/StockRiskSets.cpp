@@ -98,26 +98,14 @@ void TStockRiskSet::Replace(const std::vector<TRiskTier>& tiers) const {
     const std::vector<TRiskTier> before = Stored();
     WriteOrPutBack(
         [&](TWriteSteps& steps) {
-            try {
-                steps.Send([&] { Delete(); });
-            } catch (const ECallError& failure) {
-                // With nothing to delete, a refusal may say just that; the adds will tell.
-                const bool refused = failure.ErrorNo > 0;
-                if (!refused || !before.empty())
-                    throw;
-            }
+            DeleteWhereStored([&] { steps.Send([&] { Delete(); }); },
+                              [&] { return before.empty(); });
             for (const TRiskTier& tier : tiers)
                 steps.Send([&] { SaveThreshold(*this, AddTier, tier); });
         },
         [&] {
-            // Whatever was stored meanwhile goes, and the set before comes back. A delete that
-            // is refused where nothing is stored has failed at nothing.
-            try {
-                Delete();
-            } catch (const ECallError& failure) {
-                if (failure.ErrorNo <= 0 || !Stored().empty())
-                    throw;
-            }
+            // Whatever was stored meanwhile goes, and the set before comes back.
+            DeleteWhereStored([&] { Delete(); }, [&] { return Stored().empty(); });
             for (const TRiskTier& tier : before)
                 SaveThreshold(*this, AddTier, tier);
         });
