@@ -127,7 +127,8 @@ std::string ReportOfChildProcess(const std::string& path) {
 
 TWorksheet::TWorksheet(std::string_view path) {
     const std::string resolved = ResolvePath(path);
-    if (!ReadWholeFile(resolved))
+    // The reading child reads the file itself.
+    if (!IsReadableFile(resolved))
         throw Exception(Concat("无法打开文件", path));
     const Exception damaged(Concat(path, "已损坏、已加密或不是Excel 97-2003工作簿"));
     const auto put = [&](std::size_t row, std::size_t column, const std::string& text) {
