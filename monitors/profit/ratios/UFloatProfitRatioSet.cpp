@@ -173,14 +173,13 @@ void TfrmFloatProfitRatioSet::SaveBranchBands() {
     auto bands = BandsIn(sgdBranch);
     if (!bands || !RequireOrder(*bands))
         return;
-    // A grid that showed no band and is left empty keeps nothing that it does not show.
-    if (bands->empty() && FShown == 0)
+    // An empty grid deletes, unless it showed bands and others stay: a grid that showed none keeps
+    // nothing that it does not show.
+    if (bands->empty() && (FShown == 0 || FUnshown.empty()))
         return DeleteBranchBands();
     bands->insert(bands->end(), FUnshown.begin(), FUnshown.end());
     if (!RequireDistinct(*bands))
         return;
-    if (bands->empty())
-        return DeleteBranchBands();
     if (StoreOf(BranchLevel).WriteBands(BranchId(), *bands))
         ShowInformation(ThresholdsSaved, mbYes);
 }
