@@ -24,6 +24,11 @@ protected:
         Server.Execute("delete from stockriskset where vc_stock_code <> ''");
     }
     std::string Queried() const { return Join(FieldsAfterHead(Client.Last(6862)), " "); }
+    /// The rows of project 11's set for 009201, which its row's dialog replaces.
+    TStringList StoredTiers() {
+        return Server.Query("select * from stockriskset where c_type = '3' and l_project_id = 11 "
+                            "and vc_stock_code = '009201' order by c_flag, l_level");
+    }
     /// The values behind the head of each write.
     TStringList Written() const {
         TStringList written;
@@ -350,24 +355,20 @@ TEST_F(StockSectionLossTest, NoFailedWriteOrTypingSlipEndsInSuccess) {
 }
 
 TEST_F(StockSectionLossTest, AFailedSaveLeavesTheSetAsItWasAndWhatWasTyped) {
-    const auto stored = [this] {
-        return Server.Query("select * from stockriskset where c_type = '3' and l_project_id = 11 "
-                            "and vc_stock_code = '009201' order by c_flag, l_level");
-    };
-    const auto before = stored();
+    const auto before = StoredTiers();
     InDialogOfRow(QueriedProjects(Open(679)), [&](TForm& dialog) {
         Fill(dialog, "dxtlLoss1", 0, "止损比例", "9");
         // The set is read, deleted, and its first tier added; the second add fails.
         Client.Spoil(4, TFault::ClientFailure);
         Click(dialog, "kvbtnbtnAdd1");
         EXPECT_THAT(TakeBoxes(), ElementsAre(testing::EndsWith("模拟故障")));
-        EXPECT_EQ(stored(), before);
+        EXPECT_EQ(StoredTiers(), before);
 
         Client.Spoil(4, TFault::ClientFailure);
         Client.Spoil(5, TFault::ClientFailure);
         Click(dialog, "kvbtnbtnAdd1");
         EXPECT_THAT(TakeBoxes(), ElementsAre(HasSubstr("模拟故障\n原阀值未能恢复")));
-        EXPECT_NE(stored(), before);
+        EXPECT_NE(StoredTiers(), before);
         EXPECT_EQ(ShownColumn(Grid(dialog, "dxtlLoss1"), "止损比例").at(0), "9");
         EXPECT_TRUE(dialog.Showing());
         Close(dialog);
@@ -375,11 +376,7 @@ TEST_F(StockSectionLossTest, AFailedSaveLeavesTheSetAsItWasAndWhatWasTyped) {
 }
 
 TEST_F(StockSectionLossTest, ASaveWhoseReplyIsLostLeavesTheSetAsItWas) {
-    const auto stored = [this] {
-        return Server.Query("select * from stockriskset where c_type = '3' and l_project_id = 11 "
-                            "and vc_stock_code = '009201' order by c_flag, l_level");
-    };
-    const auto before = stored();
+    const auto before = StoredTiers();
     Server.Execute("create temp table kept as select * from stockriskset");
     InDialogOfRow(QueriedProjects(Open(679)), [&](TForm& dialog) {
         Fill(dialog, "dxtlLoss1", 0, "止损比例", "9");
@@ -390,7 +387,7 @@ TEST_F(StockSectionLossTest, ASaveWhoseReplyIsLostLeavesTheSetAsItWas) {
             Client.Spoil(nth, TFault::TruncatedPacket);
             Click(dialog, "kvbtnbtnAdd1");
             EXPECT_THAT(TakeBoxes(), testing::SizeIs(1)) << nth;
-            EXPECT_EQ(stored(), before) << "lost reply to request " << nth;
+            EXPECT_EQ(StoredTiers(), before) << "lost reply to request " << nth;
         }
         Close(dialog);
     });
@@ -491,11 +488,7 @@ TEST_F(StockSectionLossTest, BaseDriftNeedsItsPricesOrAPastDate) {
 // refused. Adding the old tiers on top leaves the new tier beside them: either the set is as it
 // was, or the operator is told that it is not.
 TEST_F(StockSectionLossTest, APutBackWhoseDeleteIsRefusedSaysSo) {
-    const auto stored = [this] {
-        return Server.Query("select * from stockriskset where c_type = '3' and l_project_id = 11 "
-                            "and vc_stock_code = '009201' order by c_flag, l_level");
-    };
-    const auto before = stored();
+    const auto before = StoredTiers();
     InDialogOfRow(QueriedProjects(Open(679)), [&](TForm& dialog) {
         Fill(dialog, "dxtlLoss1", 0, "止损比例", "9");
         // The read, the delete, the first add; then the delete of the putting back.
@@ -503,7 +496,7 @@ TEST_F(StockSectionLossTest, APutBackWhoseDeleteIsRefusedSaysSo) {
         Client.Spoil(4, TFault::ServerError);
         Click(dialog, "kvbtnbtnAdd1");
         // The new tier stays, where the old set stood: the operator is told.
-        EXPECT_NE(stored(), before);
+        EXPECT_NE(StoredTiers(), before);
         EXPECT_THAT(TakeBoxes(), ElementsAre(testing::HasSubstr("原阀值未能恢复")));
         Close(dialog);
     });
